@@ -1,0 +1,8 @@
+#pragma once
+// The folder of the running executable, with a trailing "/". Every content
+// name is formed from it. Tests point it at a temporary folder.
+
+#include <QString>
+
+QString ApplicationFolder();
+void SetApplicationFolder(const QString& folder);

@@ -1,0 +1,8 @@
+#include "platform/Events.h"
+
+#include <QCoreApplication>
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}

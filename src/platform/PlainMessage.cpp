@@ -1,0 +1,17 @@
+#include "platform/PlainMessage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ShowPlainMessage(const QString& text, PlainMessageIcon icon)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::Critical;
+    if (icon == PlainMessageIcon::Information)
+        boxIcon = QMessageBox::Information;
+    else if (icon == PlainMessageIcon::Warning)
+        boxIcon = QMessageBox::Warning;
+    QMessageBox box(boxIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("plainMessage"));
+    box.exec();
+}

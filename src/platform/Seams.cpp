@@ -1,0 +1,76 @@
+#include "platform/Seams.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QThread>
+
+#include <utility>
+
+namespace {
+QRandomGenerator& generator()
+{
+    static QRandomGenerator instance(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    return instance;
+}
+
+WaitFunction& waitFunction()
+{
+    static WaitFunction function = [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
+    return function;
+}
+
+RandomFunction& randomFunction()
+{
+    static RandomFunction function = [](int range) {
+        return range <= 0 ? 0 : static_cast<int>(generator().bounded(static_cast<quint32>(range)));
+    };
+    return function;
+}
+
+ScreenSizeFunction& screenSizeFunction()
+{
+    static ScreenSizeFunction function = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    };
+    return function;
+}
+}
+
+void WaitMilliseconds(int milliseconds)
+{
+    if (milliseconds > 0)
+        waitFunction()(milliseconds);
+}
+
+void Randomize()
+{
+    generator().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+int RandomInt(int range)
+{
+    return randomFunction()(range);
+}
+
+QSize ScreenSize()
+{
+    return screenSizeFunction()();
+}
+
+WaitFunction SetWaitFunction(WaitFunction wait)
+{
+    return std::exchange(waitFunction(), std::move(wait));
+}
+
+RandomFunction SetRandomFunction(RandomFunction random)
+{
+    return std::exchange(randomFunction(), std::move(random));
+}
+
+ScreenSizeFunction SetScreenSizeFunction(ScreenSizeFunction screenSize)
+{
+    return std::exchange(screenSizeFunction(), std::move(screenSize));
+}
