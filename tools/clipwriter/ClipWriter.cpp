@@ -1,0 +1,238 @@
+#include "ClipWriter.h"
+
+#include "platform/AppError.h"
+
+#include <QFile>
+
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+struct CodecContextDeleter {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct OutputContextDeleter {
+    void operator()(AVFormatContext* context) const
+    {
+        if (context->pb)
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScalerDeleter {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
+using OutputContextPtr = std::unique_ptr<AVFormatContext, OutputContextDeleter>;
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
+
+// A fixed quantiser keeps the pictures sharp whatever the content, and makes
+// the size of a clip depend only on its pictures.
+constexpr int kQuantiser = 3;
+constexpr int64_t kPeakBitRate = 15'000'000;
+constexpr int kDecoderBufferBits = 230 * 1024 * 8;
+
+QString ErrorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+[[noreturn]] void Fail(const QString& path, const QString& what)
+{
+    throw AppError(QStringLiteral("Cannot write the clip \"%1\": %2.").arg(path, what), ErrorKind::InputOutput);
+}
+
+void Check(int code, const QString& path, const char* step)
+{
+    if (code < 0)
+        Fail(path, QStringLiteral("%1 failed (%2)").arg(QString::fromLatin1(step), ErrorText(code)));
+}
+
+class Writer {
+public:
+    Writer(const QString& path, const ClipSpec& spec) : m_path(path), m_spec(spec) {}
+
+    void open();
+    void writeFrame(const QImage& picture, int index);
+    void finish();
+    bool createdFile() const { return m_createdFile; }
+
+private:
+    void describeBuffer();
+    void encode(const AVFrame* frame);
+
+    QString m_path;
+    ClipSpec m_spec;
+    OutputContextPtr m_output;
+    CodecContextPtr m_encoder;
+    AVStream* m_stream = nullptr;
+    FramePtr m_frame;
+    PacketPtr m_packet;
+    ScalerPtr m_scaler;
+    bool m_createdFile = false;
+};
+
+void Writer::open()
+{
+    if (m_spec.width < 16 || m_spec.height < 16 || m_spec.width > 4095 || m_spec.height > 4095
+        || m_spec.width % 2 || m_spec.height % 2)
+        Fail(m_path, QStringLiteral("unsupported picture size %1 x %2").arg(m_spec.width).arg(m_spec.height));
+
+    AVFormatContext* output = nullptr;
+    const QByteArray fileName = QFile::encodeName(m_path);
+    Check(avformat_alloc_output_context2(&output, nullptr, "mpeg", fileName.constData()), m_path,
+          "creating the muxer");
+    m_output.reset(output);
+    m_output->flags |= AVFMT_FLAG_BITEXACT;
+
+    const AVCodecID codecId = m_spec.codec == ClipSpec::Codec::Mpeg1 ? AV_CODEC_ID_MPEG1VIDEO : AV_CODEC_ID_MPEG2VIDEO;
+    const AVCodec* codec = avcodec_find_encoder(codecId);
+    if (!codec)
+        Fail(m_path, QStringLiteral("no MPEG video encoder"));
+    m_encoder.reset(avcodec_alloc_context3(codec));
+    m_encoder->width = m_spec.width;
+    m_encoder->height = m_spec.height;
+    m_encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    m_encoder->time_base = AVRational{1, m_spec.framesPerSecond};
+    m_encoder->framerate = AVRational{m_spec.framesPerSecond, 1};
+    m_encoder->gop_size = 12;
+    m_encoder->max_b_frames = 2;
+    m_encoder->thread_count = 1;
+    m_encoder->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_QSCALE;
+    m_encoder->global_quality = FF_QP2LAMBDA * kQuantiser;
+    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+        m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int opened = avcodec_open2(m_encoder.get(), codec, nullptr);
+    if (opened < 0)
+        Fail(m_path, QStringLiteral("the encoder refuses %1 x %2 at %3 frames per second (%4)")
+                         .arg(m_spec.width)
+                         .arg(m_spec.height)
+                         .arg(m_spec.framesPerSecond)
+                         .arg(ErrorText(opened)));
+
+    m_stream = avformat_new_stream(m_output.get(), nullptr);
+    if (!m_stream)
+        Fail(m_path, QStringLiteral("no memory for the video stream"));
+    m_stream->time_base = m_encoder->time_base;
+    Check(avcodec_parameters_from_context(m_stream->codecpar, m_encoder.get()), m_path, "describing the stream");
+    describeBuffer();
+
+    Check(avio_open(&m_output->pb, fileName.constData(), AVIO_FLAG_WRITE), m_path, "opening the file");
+    m_createdFile = true;
+    Check(avformat_write_header(m_output.get(), nullptr), m_path, "writing the header");
+
+    m_frame.reset(av_frame_alloc());
+    m_packet.reset(av_packet_alloc());
+    if (!m_frame || !m_packet)
+        Fail(m_path, QStringLiteral("out of memory"));
+    m_frame->format = m_encoder->pix_fmt;
+    m_frame->width = m_spec.width;
+    m_frame->height = m_spec.height;
+    Check(av_frame_get_buffer(m_frame.get(), 0), m_path, "allocating a frame");
+
+    m_scaler.reset(sws_getContext(m_spec.width, m_spec.height, AV_PIX_FMT_RGB32, m_spec.width, m_spec.height,
+                                  AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr,
+                                  nullptr, nullptr));
+    if (!m_scaler)
+        Fail(m_path, QStringLiteral("no colour converter"));
+}
+
+// With a fixed quantiser the encoder states no bit rate, and the muxer would
+// then plan its packets for a rate far below what the pictures need. A
+// generous peak rate and the usual decoder buffer keep the muxer's model of
+// the decoder from running dry.
+void Writer::describeBuffer()
+{
+    size_t size = 0;
+    AVCPBProperties* properties = av_cpb_properties_alloc(&size);
+    if (!properties)
+        Fail(m_path, QStringLiteral("out of memory"));
+    properties->max_bitrate = kPeakBitRate;
+    properties->avg_bitrate = kPeakBitRate;
+    properties->buffer_size = kDecoderBufferBits;
+    if (av_stream_add_side_data(m_stream, AV_PKT_DATA_CPB_PROPERTIES, reinterpret_cast<uint8_t*>(properties), size)
+        < 0) {
+        av_free(properties);
+        Fail(m_path, QStringLiteral("out of memory"));
+    }
+    m_stream->codecpar->bit_rate = kPeakBitRate;
+}
+
+void Writer::writeFrame(const QImage& picture, int index)
+{
+    if (picture.isNull())
+        Fail(m_path, QStringLiteral("frame %1 has no picture").arg(index));
+    QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    if (rgb.size() != QSize(m_spec.width, m_spec.height))
+        rgb = rgb.scaled(m_spec.width, m_spec.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // The encoder may still hold a reference to the previous picture.
+    Check(av_frame_make_writable(m_frame.get()), m_path, "preparing a frame");
+    const uint8_t* source[1] = {rgb.constBits()};
+    const int sourceStride[1] = {static_cast<int>(rgb.bytesPerLine())};
+    sws_scale(m_scaler.get(), source, sourceStride, 0, m_spec.height, m_frame->data, m_frame->linesize);
+    m_frame->pts = index;
+    m_frame->quality = m_encoder->global_quality;
+    encode(m_frame.get());
+}
+
+void Writer::encode(const AVFrame* frame)
+{
+    Check(avcodec_send_frame(m_encoder.get(), frame), m_path, "encoding");
+    for (;;) {
+        const int received = avcodec_receive_packet(m_encoder.get(), m_packet.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            return;
+        Check(received, m_path, "encoding");
+        av_packet_rescale_ts(m_packet.get(), m_encoder->time_base, m_stream->time_base);
+        m_packet->stream_index = m_stream->index;
+        Check(av_interleaved_write_frame(m_output.get(), m_packet.get()), m_path, "writing");
+    }
+}
+
+void Writer::finish()
+{
+    // The empty frame flushes the B-pictures that the encoder still holds.
+    encode(nullptr);
+    Check(av_write_trailer(m_output.get()), m_path, "writing the trailer");
+    Check(avio_closep(&m_output->pb), m_path, "closing the file");
+}
+
+}
+
+void WriteClip(const QString& path, const ClipSpec& spec, int frameCount,
+               const std::function<QImage(int frame)>& drawFrame)
+{
+    if (frameCount < 1)
+        Fail(path, QStringLiteral("a clip needs at least one frame"));
+    Writer writer(path, spec);
+    try {
+        writer.open();
+        for (int index = 0; index < frameCount; ++index)
+            writer.writeFrame(drawFrame(index), index);
+        writer.finish();
+    } catch (...) {
+        // A half-written clip would be mistaken for a broken one later.
+        if (writer.createdFile())
+            QFile::remove(path);
+        throw;
+    }
+}
