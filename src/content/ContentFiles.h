@@ -1,0 +1,49 @@
+#pragma once
+// The plain copies of content in the application folder: the pictures
+// deciphered at start-up, and the clean-up of plain tables, plain pictures
+// and temporary copies when the program ends.
+//
+// Enciphered pictures are the "images/*.jpg" files whose name contains the
+// lower-case "(e)"; a picture named with "(E)" is neither deciphered nor
+// deleted. Names are resolved under the application folder without regard
+// to case.
+
+#include <QString>
+
+#include <functional>
+
+class TempFileList;
+
+// Deciphers one content file: (enciphered source, plain destination).
+using DecryptFunction = std::function<void(const QString& source, const QString& destination)>;
+
+// True for a picture name that marks an enciphered picture.
+bool IsEncipheredPictureName(const QString& fileName);
+
+// The plain name of an enciphered picture: the first "(e)" removed, matched
+// without regard to case ("btnTips(e).jpg" -> "btnTips.jpg").
+QString PlainPictureName(const QString& fileName);
+
+// Deciphers every enciphered picture into its plain name in the same folder.
+// An existing plain picture that cannot be deleted first gives the error
+// dialog "Unable to delete: " + its path, and the deciphering is tried all
+// the same. Errors of `decrypt` are not caught. Pending events run after
+// each picture.
+void DecryptImages(const DecryptFunction& decrypt);
+
+// Deletes every "images/*.jpg" whose name does not contain "(e)", ignoring
+// failures; pending events run after each entry.
+void DeletePlainImages();
+
+// Deletes the plain tables when the user leaves: "TreeStruct.dat",
+// "TreeStructB.dat", "VData.dat", "VRanges.dat", "HRanges.dat", "VTips.dat",
+// "TreeStructT.dat", "Tips\General Info.htm", in this order, each on its
+// own, ignoring failures.
+void DeletePlainTables();
+
+// Deletes "Temp.txt" in the application folder if it exists.
+void DeleteTempText();
+
+// The clean-up when the main window goes: "Temp.txt", the plain pictures,
+// then every file on `tempFiles` (the list is emptied).
+void CleanUpAtExit(TempFileList& tempFiles);

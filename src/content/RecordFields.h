@@ -1,0 +1,27 @@
+#pragma once
+// Fields of the fixed-size record files: little-endian signed 32-bit
+// integers, IEEE 754 doubles, dates as days since 30 December 1899, and
+// short texts stored as one length byte followed by the characters
+// (Windows-1252) in a field of fixed width.
+
+#include <QDate>
+#include <QString>
+
+// A short text field of `capacity` characters occupies capacity + 1 bytes.
+// Reading takes the length byte (at most `capacity`: a larger one is taken
+// as `capacity`, so that no byte past the field is read) and ignores the
+// bytes after the text.
+QString ReadShortString(const char* field, int capacity);
+
+// Writes `text` cut to `capacity` characters and zero-fills the rest.
+void WriteShortString(char* field, int capacity, const QString& text);
+
+qint32 ReadInt32(const char* field);
+void WriteInt32(char* field, qint32 value);
+double ReadDouble(const char* field);
+void WriteDouble(char* field, double value);
+
+// The day part of a stored date (fractions of a day are times).
+QDate DateFromDays(double days);
+// Days since 30 December 1899, with no time part.
+double DaysFromDate(const QDate& date);

@@ -1,0 +1,34 @@
+#include "content/RecordFile.h"
+
+#include "content/FileErrors.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    OpenFileForReading(file);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CannotReadFile(path, file.errorString());
+    return bytes;
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CannotCreateFile(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw CannotWriteFile(path, file.errorString());
+}
+
+void CheckWholeRecords(qsizetype byteCount, int recordSize, const QString& name)
+{
+    if (byteCount % recordSize != 0) {
+        throw AppError(QStringLiteral("\"%1\" ends in a partial record of %2 bytes (records are %3 bytes).")
+                           .arg(name).arg(byteCount % recordSize).arg(recordSize),
+                       ErrorKind::Corrupted);
+    }
+}

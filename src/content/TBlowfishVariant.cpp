@@ -1,0 +1,195 @@
+#include "content/TBlowfishVariant.h"
+
+#include "content/BlockFraming.h"
+#include "content/BlowfishTables.h"
+#include "content/ECipherException.h"
+#include "content/FileErrors.h"
+#include "content/PassphraseDigest.h"
+#include "content/Windows1252.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstring>
+
+TBlowfishVariant::TBlowfishVariant(QObject* parent)
+    : TSymmetricCipher(parent)
+{
+    ScheduleKey();
+}
+
+void TBlowfishVariant::SetKey(const Key& key)
+{
+    m_key = key;
+    ScheduleKey();
+}
+
+quint32 TBlowfishVariant::F(quint32 x) const
+{
+    return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
+}
+
+void TBlowfishVariant::TransformBlock(quint32& word0, quint32& word1, Direction direction) const
+{
+    const quint32 entry0 = word0;
+    const quint32 entry1 = word1;
+    if (direction == Direction::Forward) {
+        word0 ^= m_p[0];
+        for (int i = 1; i <= 15; i += 2) {
+            word1 ^= m_p[i] ^ F(entry0);
+            word0 ^= m_p[i + 1] ^ F(entry1);
+        }
+        word1 ^= m_p[17];
+    } else {
+        word1 ^= m_p[17];
+        for (int i = 16; i >= 2; i -= 2) {
+            word0 ^= m_p[i] ^ F(entry1);
+            word1 ^= m_p[i - 1] ^ F(entry0);
+        }
+        word0 ^= m_p[0];
+    }
+}
+
+void TBlowfishVariant::ScheduleKey()
+{
+    m_p = kBlowfishInitialP;
+    m_s = kBlowfishInitialS;
+    int next = 0;
+    for (quint32& entry : m_p) {
+        quint32 word = 0;
+        for (int i = 0; i < 4; ++i) {
+            word = (word << 8) | m_key[next];
+            next = (next + 1) % 16;
+        }
+        entry ^= word;
+    }
+    quint32 word0 = 0;
+    quint32 word1 = 0;
+    for (int i = 0; i < 18; i += 2) {
+        TransformBlock(word0, word1, Direction::Forward);
+        m_p[i] = word0;
+        m_p[i + 1] = word1;
+    }
+    // As in Blowfish the chain goes on through the S-boxes. They take no
+    // part in any result, since every F value cancels.
+    for (auto& box : m_s) {
+        for (int i = 0; i < 256; i += 2) {
+            TransformBlock(word0, word1, Direction::Forward);
+            box[i] = word0;
+            box[i + 1] = word1;
+        }
+    }
+}
+
+quint32 TBlowfishVariant::X0() const
+{
+    quint32 x = 0;
+    for (int i = 0; i < 18; i += 2)
+        x ^= m_p[i];
+    return x;
+}
+
+quint32 TBlowfishVariant::X1() const
+{
+    quint32 x = 0;
+    for (int i = 1; i < 18; i += 2)
+        x ^= m_p[i];
+    return x;
+}
+
+quint64 TBlowfishVariant::BlockMask() const
+{
+    return quint64(X0()) | (quint64(X1()) << 32);
+}
+
+void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFileName, FileDirection direction)
+{
+    QFile in(inFileName);
+    OpenFileForReading(in, QIODevice::Unbuffered);
+    // Writing over the file being read would destroy it; the file is in use.
+    const QString inPath = QFileInfo(inFileName).canonicalFilePath();
+    if (!inPath.isEmpty() && inPath == QFileInfo(outFileName).canonicalFilePath()) {
+        throw CannotCreateFile(outFileName,
+                               QStringLiteral("The process cannot access the file because it is being used by another process."));
+    }
+    QFile out(outFileName);
+    CreateFileForWriting(out, QIODevice::Unbuffered);
+    if (direction == FileDirection::Encipher)
+        EncipherStream(in, out);
+    else
+        DecipherStream(in, out);
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        throw CannotWriteFile(outFileName, out.errorString());
+}
+
+void TBlowfishVariant::DecipherFile(const QString& inFileName, const QString& outFileName)
+{
+    RunFile(inFileName, outFileName, FileDirection::Decipher);
+}
+
+void TBlowfishVariant::EncipherFile(const QString& inFileName, const QString& outFileName)
+{
+    RunFile(inFileName, outFileName, FileDirection::Encipher);
+}
+
+void TBlowfishVariant::DecipherStream(QIODevice& inStream, QIODevice& outStream)
+{
+    BlockFraming(BlockMask(), m_cipherMode).decipher(inStream, outStream);
+}
+
+void TBlowfishVariant::EncipherStream(QIODevice& inStream, QIODevice& outStream)
+{
+    BlockFraming(BlockMask(), m_cipherMode).encipher(inStream, outStream);
+}
+
+QString TBlowfishVariant::EncipherText(const QString& text)
+{
+    QByteArray plain = EncodeWindows1252(text);
+    QBuffer in(&plain);
+    in.open(QIODevice::ReadOnly);
+    QByteArray enciphered;
+    QBuffer out(&enciphered);
+    out.open(QIODevice::WriteOnly);
+    EncipherStream(in, out);
+    return QString::fromLatin1(enciphered.toBase64());
+}
+
+QString TBlowfishVariant::DecipherText(const QString& text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw ECipherException(QStringLiteral("Invalid Base64 Character"));
+    QByteArray enciphered = *decoded;
+    QBuffer in(&enciphered);
+    in.open(QIODevice::ReadOnly);
+    QByteArray plain;
+    QBuffer out(&plain);
+    out.open(QIODevice::WriteOnly);
+    DecipherStream(in, out);
+    return DecodeWindows1252(plain);
+}
+
+quint64 TBlowfishVariant::CipheredSize(quint32 plainSize)
+{
+    return (quint64(plainSize) / 8 + 1) * 8;
+}
+
+void TBlowfishVariant::KeyFromPassphrase(const QString& passphrase)
+{
+    const QByteArray digest = PassphraseDigest(EncodeWindows1252(passphrase), 16);
+    Key key{};
+    std::copy(digest.begin(), digest.end(), key.begin());
+    SetKey(key);
+}
+
+void TBlowfishVariant::RandomKey()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    Key key{};
+    std::memcpy(key.data(), words, key.size());
+    SetKey(key);
+}
