@@ -44,7 +44,7 @@ using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
 
 // A fixed quantiser keeps the pictures sharp whatever the content, and makes
 // the size of a clip depend only on its pictures.
-constexpr int kQuantiser = 3;
+constexpr int kQuantiser = 4;
 constexpr int64_t kPeakBitRate = 15'000'000;
 constexpr int kDecoderBufferBits = 230 * 1024 * 8;
 

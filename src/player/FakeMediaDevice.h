@@ -1,0 +1,46 @@
+#pragma once
+// A media device for tests of the clip player: no decoding, a scripted
+// length and position, and a log of the calls it received.
+
+#include "player/MediaDevice.h"
+
+#include <QStringList>
+
+class FakeMediaDevice : public MediaDevice {
+public:
+    void Open(const QString& fileName, QWidget* display) override;
+    void Close() override;
+    bool IsOpen() const override { return m_open; }
+    void Play(std::function<void()> onEnd) override;
+    void Stop() override;
+    void Seek(int position) override;
+    int Length() const override { return m_open ? m_length : 0; }
+    int Position() const override { return m_open ? m_position : 0; }
+
+    // The length that the next Open gives the clip.
+    void setLength(int length) { m_length = length; }
+    // Moves the position as play would.
+    void setPosition(int position) { m_position = position; }
+    // Makes every later Open throw `message` (an empty text: succeed again).
+    void failOpenWith(const QString& message) { m_openFailure = message; }
+    // Ends play: the position becomes the length and the end handler runs.
+    void finishPlay();
+
+    bool isPlaying() const { return m_playing; }
+    QWidget* display() const { return m_display; }
+    // "Open <file>", "Close", "Play", "Stop", "Seek <n>", in call order.
+    const QStringList& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+private:
+    void requireOpen(const char* operation);
+
+    QStringList m_calls;
+    QString m_openFailure;
+    QWidget* m_display = nullptr;
+    std::function<void()> m_onEnd;
+    int m_length = 50;
+    int m_position = 0;
+    bool m_open = false;
+    bool m_playing = false;
+};

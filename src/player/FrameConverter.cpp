@@ -1,0 +1,22 @@
+#include "player/FrameConverter.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+QImage FrameConverter::Convert(const AVFrame* frame, QSize size)
+{
+    if (!frame || !frame->data[0] || size.isEmpty())
+        return {};
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
+                                        static_cast<AVPixelFormat>(frame->format), size.width(), size.height(),
+                                        AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!m_scaler)
+        return {};
+    QImage picture(size, QImage::Format_RGB32);
+    uint8_t* target[4] = {picture.bits(), nullptr, nullptr, nullptr};
+    const int targetStride[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
+    sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, target, targetStride);
+    return picture;
+}

@@ -1,0 +1,286 @@
+#include "NumberedClip.h"
+
+#include "platform/AppError.h"
+#include "player/ClipDecoder.h"
+#include "player/FfmpegMediaDevice.h"
+#include "player/VideoSurface.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
+
+namespace {
+
+struct ClipCase {
+    const char* name;
+    ClipSpec spec;
+    int frameCount;
+};
+
+// MPEG-1 and MPEG-2, several group-of-pictures boundaries, and a clip shorter
+// than one group.
+const ClipCase kClips[] = {
+    {"mpeg1_25fps", {320, 240, 25, ClipSpec::Codec::Mpeg1}, 50},
+    {"mpeg2_30fps", {352, 288, 30, ClipSpec::Codec::Mpeg2}, 41},
+    {"mpeg1_short", {160, 120, 24, ClipSpec::Codec::Mpeg1}, 7},
+};
+
+class MediaDeviceTest : public ::testing::Test {
+protected:
+    QString clip(const ClipCase& c) { return WriteNumberedClip(m_dir.filePath(c.name) + ".mpg", c.frameCount, c.spec); }
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        QFile out(m_dir.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    }
+
+    // Plays until the end handler runs; returns how often it ran.
+    int playToEnd(FfmpegMediaDevice& device, int timeoutMs = 10000)
+    {
+        int ends = 0;
+        device.Play([&ends] { ++ends; });
+        (void)QTest::qWaitFor([&ends] { return ends > 0; }, timeoutMs);
+        return ends;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(MediaDeviceTest, CountsFramesAndShowsTheFirstOnOpen)
+{
+    for (const ClipCase& c : kClips) {
+        FfmpegMediaDevice device;
+        device.Open(clip(c), nullptr);
+        EXPECT_TRUE(device.IsOpen()) << c.name;
+        EXPECT_EQ(device.Length(), c.frameCount) << c.name;
+        EXPECT_EQ(device.Position(), 0) << c.name;
+        EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0) << c.name;
+        EXPECT_EQ(device.currentFrameImage().size(), QSize(c.spec.width, c.spec.height)) << c.name;
+    }
+}
+
+TEST_F(MediaDeviceTest, SeeksExactlyToEveryFrameInAnyOrder)
+{
+    for (const ClipCase& c : kClips) {
+        FfmpegMediaDevice device;
+        device.Open(clip(c), nullptr);
+        std::vector<int> order(c.frameCount);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(7));
+        // Backward, forward, and onto the frame already shown.
+        order.push_back(order.back());
+        for (int frame : order) {
+            device.Seek(frame);
+            EXPECT_EQ(device.Position(), frame) << c.name;
+            EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame) << c.name << " frame " << frame;
+        }
+    }
+}
+
+TEST_F(MediaDeviceTest, SteppingForwardDecodesOneFrameAStep)
+{
+    FfmpegMediaDevice device;
+    device.Open(clip(kClips[0]), nullptr);
+    device.Seek(3);
+    for (int frame = 4; frame < device.Length(); ++frame) {
+        const auto before = device.decoder()->decodedFrames();
+        device.Seek(device.Position() + 1);
+        EXPECT_EQ(device.decoder()->decodedFrames() - before, 1) << "step to " << frame;
+        EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame);
+    }
+}
+
+TEST_F(MediaDeviceTest, SeekIsClampedAndTheEndShowsTheLastFrame)
+{
+    FfmpegMediaDevice device;
+    device.Open(clip(kClips[0]), nullptr);
+    device.Seek(device.Length());
+    EXPECT_EQ(device.Position(), device.Length());
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), device.Length() - 1);
+    device.Seek(1000);
+    EXPECT_EQ(device.Position(), device.Length());
+    device.Seek(-5);
+    EXPECT_EQ(device.Position(), 0);
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0);
+}
+
+TEST_F(MediaDeviceTest, PlaysToTheEndAtTheClipsRateAndNotifiesOnce)
+{
+    const ClipCase& c = kClips[2];
+    FfmpegMediaDevice device;
+    device.Open(clip(c), nullptr);
+    std::vector<int> seen;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] { seen.push_back(ReadFrameNumber(device.currentFrameImage())); });
+    sampler.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(playToEnd(device), 1);
+    sampler.stop();
+    // Play never runs ahead of the clip's own rate.
+    EXPECT_GE(clock.elapsed(), 1000 * c.frameCount / c.spec.framesPerSecond - 20);
+    EXPECT_EQ(device.Position(), device.Length());
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), c.frameCount - 1);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(std::set<int>(seen.begin(), seen.end()).size(), 3u) << "the picture moved";
+    QTest::qWait(100);
+    EXPECT_FALSE(device.isPlaying());
+}
+
+TEST_F(MediaDeviceTest, PlayAtTheEndRewindsFirst)
+{
+    FfmpegMediaDevice device;
+    device.Open(clip(kClips[2]), nullptr);
+    ASSERT_EQ(playToEnd(device), 1);
+    device.Play({});
+    EXPECT_EQ(device.Position(), 0);
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0);
+    EXPECT_TRUE(device.isPlaying());
+    EXPECT_EQ(playToEnd(device), 1);
+}
+
+TEST_F(MediaDeviceTest, StopKeepsTheFrameAndCancelsTheNotification)
+{
+    FfmpegMediaDevice device;
+    device.Open(clip(kClips[2]), nullptr);
+    int ends = 0;
+    device.Play([&ends] { ++ends; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.Position() >= 2; }, 5000));
+    device.Stop();
+    const int stoppedAt = device.Position();
+    EXPECT_LT(stoppedAt, device.Length());
+    QTest::qWait(500);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(device.Position(), stoppedAt);
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), stoppedAt);
+}
+
+TEST_F(MediaDeviceTest, OperationsWithoutAClipFailWithNoDeviceOpen)
+{
+    FfmpegMediaDevice device;
+    device.Close();
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(device.Length(), 0);
+    EXPECT_EQ(device.Position(), 0);
+    for (const auto& operation : std::vector<std::function<void()>>{
+             [&] { device.Stop(); }, [&] { device.Play({}); }, [&] { device.Seek(1); }}) {
+        try {
+            operation();
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), "No MCI device open");
+        }
+    }
+    device.Open(clip(kClips[2]), nullptr);
+    device.Close();
+    EXPECT_THROW(device.Stop(), AppError);
+}
+
+TEST_F(MediaDeviceTest, FilesWithoutPlayableVideoFailToOpen)
+{
+    const QByteArray whole = [&] {
+        QFile in(clip(kClips[0]));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll();
+    }();
+    struct BadFile {
+        const char* name;
+        QByteArray bytes;
+    };
+    const BadFile cases[] = {
+        {"empty.mpg", {}},
+        {"text.mpg", QByteArray("This is not a clip, only some words.\r\n").repeated(40)},
+        {"truncated.mpg", whole.left(64)},
+    };
+    QWidget panel;
+    panel.resize(200, 150);
+    for (const BadFile& bad : cases) {
+        FfmpegMediaDevice device;
+        device.Open(clip(kClips[2]), &panel);
+        try {
+            device.Open(file(bad.name, bad.bytes), &panel);
+            ADD_FAILURE() << bad.name << " opened";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Media);
+            EXPECT_TRUE(error.message().contains(bad.name)) << error.message().toStdString();
+        }
+        EXPECT_FALSE(device.IsOpen()) << bad.name;
+        EXPECT_EQ(panel.findChild<VideoSurface*>(), nullptr) << bad.name;
+    }
+    FfmpegMediaDevice device;
+    EXPECT_THROW(device.Open(m_dir.filePath("missing.mpg"), nullptr), AppError);
+}
+
+TEST_F(MediaDeviceTest, AClipCutShortPlaysWhatItHas)
+{
+    QFile in(clip(kClips[0]));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QString cut = file("cut.mpg", in.readAll().left(in.size() / 2));
+    FfmpegMediaDevice device;
+    device.Open(cut, nullptr);
+    EXPECT_GT(device.Length(), 5);
+    EXPECT_LT(device.Length(), kClips[0].frameCount);
+    device.Seek(device.Length() - 3);
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), device.Length() - 3);
+    EXPECT_EQ(playToEnd(device), 1);
+}
+
+TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
+{
+    QWidget panel;
+    panel.resize(400, 400);
+    panel.show();
+    FfmpegMediaDevice device;
+    device.Open(clip(kClips[0]), &panel);
+    VideoSurface* surface = panel.findChild<VideoSurface*>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->geometry(), panel.rect());
+    EXPECT_EQ(surface->pictureRect(QSize(320, 240)), QRect(0, 50, 400, 300));
+    EXPECT_EQ(surface->picture().size(), QSize(400, 300));
+    EXPECT_EQ(ReadFrameNumber(surface->picture()), 0);
+
+    device.Seek(17);
+    EXPECT_EQ(ReadFrameNumber(surface->picture()), 17);
+
+    // The panel grows: the surface follows and the frame is drawn anew.
+    panel.resize(300, 600);
+    EXPECT_EQ(surface->geometry(), QRect(0, 0, 300, 600));
+    EXPECT_EQ(surface->picture().size(), QSize(300, 225));
+    EXPECT_EQ(ReadFrameNumber(surface->picture()), 17);
+
+    QImage shot(panel.size(), QImage::Format_RGB32);
+    shot.fill(Qt::magenta);
+    panel.render(&shot);
+    EXPECT_EQ(ReadFrameNumber(shot.copy(surface->pictureRect(QSize(320, 240)))), 17);
+    EXPECT_EQ(shot.pixel(150, 10), panel.palette().window().color().rgb()) << "the panel shows around it";
+
+    device.Close();
+    EXPECT_EQ(panel.findChild<VideoSurface*>(), nullptr);
+}
+
+TEST_F(MediaDeviceTest, WritingTheSameFramesTwiceGivesTheSameBytes)
+{
+    auto read = [](const QString& path) {
+        QFile in(path);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll();
+    };
+    const ClipCase& c = kClips[1];
+    const QByteArray first = read(WriteNumberedClip(m_dir.filePath("a.mpg"), c.frameCount, c.spec));
+    const QByteArray second = read(WriteNumberedClip(m_dir.filePath("b.mpg"), c.frameCount, c.spec));
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, second);
+}
+
+}
