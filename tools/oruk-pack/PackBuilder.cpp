@@ -1,0 +1,184 @@
+#include "PackBuilder.h"
+
+#include "SourceTables.h"
+#include "SourceText.h"
+#include "SourceTree.h"
+#include "content/FileErrors.h"
+#include "content/RecordFile.h"
+#include "content/TBlowfishVariant.h"
+#include "content/TextHelpers.h"
+#include "platform/ContentPath.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+// One file to write: its name in the application folder and either its
+// plain bytes or the source file that holds them.
+struct Output {
+    QString name;
+    QByteArray bytes;
+    QString sourceFile;
+};
+
+class OutputPlan {
+public:
+    void add(const Output& output, const QString& origin)
+    {
+        const QString key = output.name.toLower();
+        if (m_origins.contains(key)) {
+            throw AppError(QStringLiteral("%1 and %2 would both be written as %3").arg(m_origins[key], origin, output.name),
+                           ErrorKind::Corrupted);
+        }
+        m_origins.insert(key, origin);
+        m_outputs.append(output);
+    }
+    const QList<Output>& outputs() const { return m_outputs; }
+
+private:
+    QList<Output> m_outputs;
+    QHash<QString, QString> m_origins;
+};
+
+// Files directly in `folder` (none when it does not exist), sorted by name.
+QStringList filesIn(const QString& folder)
+{
+    QDir dir(folder);
+    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (!subfolders.isEmpty())
+        throw AppError(QStringLiteral("%1: sub-folders are not packed (%2)").arg(folder, subfolders.first()), ErrorKind::Corrupted);
+    return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+bool hasSuffix(const QString& name, std::initializer_list<const char*> suffixes)
+{
+    for (const char* suffix : suffixes) {
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QByteArray recordBytes(const auto& sourceRecords)
+{
+    QList<std::decay_t<decltype(sourceRecords.first().record)>> records;
+    for (const auto& s : sourceRecords)
+        records.append(s.record);
+    return SerializeRecords(records);
+}
+
+void planPictures(const QString& source, OutputPlan& plan)
+{
+    const QString folder = source + "/images";
+    for (const QString& name : filesIn(folder)) {
+        const QString path = folder + '/' + name;
+        if (!hasSuffix(name, {".jpg"}))
+            throw AppError(QStringLiteral("%1: only .jpg pictures are packed").arg(path), ErrorKind::Corrupted);
+        if (name.contains(QLatin1String("(e)"), Qt::CaseInsensitive))
+            throw AppError(QStringLiteral("%1: a picture name must not contain \"(e)\"").arg(path), ErrorKind::Corrupted);
+        plan.add({QStringLiteral("images/") + name.chopped(4) + QStringLiteral("(e).jpg"), {}, path}, path);
+    }
+}
+
+void planClips(const QString& source, OutputPlan& plan)
+{
+    const QString folder = source + "/clips";
+    for (const QString& name : filesIn(folder)) {
+        const QString path = folder + '/' + name;
+        if (!hasSuffix(name, {".mpg"}))
+            throw AppError(QStringLiteral("%1: only .mpg clips are packed").arg(path), ErrorKind::Corrupted);
+        plan.add({QStringLiteral("data/") + LowerCaseAscii(name.chopped(4)) + QStringLiteral(".kvd"), {}, path}, path);
+    }
+}
+
+void planTips(const QString& source, const QString& tablePath, const QList<SourceRecord<TipRecord>>& tips, OutputPlan& plan)
+{
+    const QString folder = source + "/tips";
+    QHash<QString, bool> listed;  // source files named by the table
+    for (const auto& [tip, line] : tips) {
+        const QString file = ResolveCaseInsensitive(folder, tip.fileName);
+        if (!QFileInfo(file).isFile())
+            throw SourceError(tablePath, line, QStringLiteral("tip file %1 not found").arg(file));
+        const bool fits = (tip.kind == QLatin1String("KVX") && hasSuffix(file, {".mpg"}))
+                          || (tip.kind == QLatin1String("JPG") && hasSuffix(file, {".jpg", ".jpeg"}))
+                          || (tip.kind == QLatin1String("HTM") && hasSuffix(file, {".htm", ".html"}));
+        if (!fits)
+            throw SourceError(tablePath, line, QStringLiteral("tip file %1 does not fit the kind %2").arg(tip.fileName, tip.kind));
+        if (listed.contains(file))
+            continue;
+        listed.insert(file, true);
+        const QString name = QStringLiteral("Tips/") + LowerCaseAscii(StripExtension(tip.fileName)) + EncipheredTipExtension(tip.kind);
+        plan.add({name, {}, file}, QStringLiteral("%1:%2").arg(tablePath).arg(line));
+    }
+    if (!QFileInfo(folder).isDir())
+        return;
+    QStringList others;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!listed.contains(file))
+            others.append(file);
+    }
+    others.sort();
+    for (const QString& file : others)
+        plan.add({QStringLiteral("Tips/") + file.mid(folder.size() + 1), {}, file}, file);
+}
+
+void writeEnciphered(TBlowfishVariant& cipher, const Output& output, const QString& appFolder)
+{
+    const QString target = ResolveCaseInsensitive(appFolder, output.name);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        throw CannotCreateFile(target, QStringLiteral("The folder cannot be created."));
+    QByteArray plain = output.bytes;
+    QFile sourceFile(output.sourceFile);
+    QBuffer buffer(&plain);
+    QIODevice* in = &buffer;
+    if (output.sourceFile.isEmpty()) {
+        buffer.open(QIODevice::ReadOnly);
+    } else {
+        OpenFileForReading(sourceFile);
+        in = &sourceFile;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw CannotCreateFile(target, out.errorString());
+    cipher.EncipherStream(*in, out);
+    if (!out.commit())
+        throw CannotWriteFile(target, out.errorString());
+}
+}
+
+BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase)
+{
+    if (!QFileInfo(sourceFolder).isDir())
+        throw AppError(QStringLiteral("%1: no such source folder").arg(sourceFolder), ErrorKind::InputOutput);
+    const QString source = QDir::cleanPath(sourceFolder);
+    auto sourcePath = [&source](const char* name) { return source + '/' + QLatin1String(name); };
+
+    OutputPlan plan;
+    plan.add({QStringLiteral("treestruct(E).dat"), BuildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
+    plan.add({QStringLiteral("treestructt(E).dat"), BuildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
+    plan.add({QStringLiteral("vdata(e).dat"), recordBytes(ReadWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
+    plan.add({QStringLiteral("vranges(e).dat"), recordBytes(ReadRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
+    const auto tips = ReadTipsTable(sourcePath("tips.tsv"));
+    plan.add({QStringLiteral("vtips(E).dat"), recordBytes(tips), {}}, sourcePath("tips.tsv"));
+    planPictures(source, plan);
+    planClips(source, plan);
+    planTips(source, sourcePath("tips.tsv"), tips, plan);
+
+    if (!QDir().mkpath(appFolder))
+        throw CannotCreateFile(appFolder, QStringLiteral("The folder cannot be created."));
+    TBlowfishVariant cipher;
+    cipher.KeyFromPassphrase(passphrase);
+    BuildSummary summary;
+    for (const Output& output : plan.outputs()) {
+        writeEnciphered(cipher, output, appFolder);
+        summary.written.append(output.name);
+    }
+    return summary;
+}

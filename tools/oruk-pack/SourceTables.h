@@ -1,0 +1,29 @@
+#pragma once
+// The tab-separated source tables of the content tool. Empty lines and lines
+// that start with "#" are skipped; fields are trimmed of surrounding blanks.
+// A bad line throws AppError "FILE:LINE: reason"; a text longer than its
+// record field is refused, never cut.
+//
+//   words.tsv   number, note, category, word
+//   ranges.tsv  first, last, name
+//   tips.tsv    file name with extension, kind (KVX, JPG or HTM), description
+
+#include "content/Records.h"
+
+#include <QList>
+#include <QString>
+
+// A record with the source line it came from.
+template <typename Record>
+struct SourceRecord {
+    Record record;
+    int line = 0;
+};
+
+QList<SourceRecord<WordRecord>> ReadWordsTable(const QString& path);
+QList<SourceRecord<RangeRecord>> ReadRangesTable(const QString& path);
+QList<SourceRecord<TipRecord>> ReadTipsTable(const QString& path);
+
+// The tip kind codes and the extension of the enciphered tip file.
+bool IsTipKind(const QString& kind);
+QString EncipheredTipExtension(const QString& kind);  // ".kvd", ".jpg", ".mhe"
