@@ -1,0 +1,226 @@
+#include "app/artwork/ClipArt.h"
+
+#include "app/artwork/ArtStyle.h"
+#include "app/artwork/SignerMotion.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace ClipArt {
+
+namespace {
+// Everything is drawn in these coordinates and scaled to the frame size.
+constexpr double Width = 320.0;
+constexpr double Height = 240.0;
+constexpr double CaptionTop = 184.0;
+constexpr int TrailLength = 7;
+constexpr double HandSize = 27.0;
+
+const QColor Shirt(28, 40, 62);
+const QColor ShirtEdge(12, 18, 30);
+const QColor Sleeve(54, 76, 110);
+
+void Backdrop(QPainter& painter)
+{
+    QLinearGradient wall(0, 0, 0, Height);
+    wall.setColorAt(0.0, QColor(74, 120, 160));
+    wall.setColorAt(1.0, QColor(36, 78, 116));
+    painter.fillRect(QRectF(0, 0, Width, Height), wall);
+    QRadialGradient light(160, 100, 150);
+    light.setColorAt(0.0, QColor(200, 226, 246, 110));
+    light.setColorAt(1.0, QColor(200, 226, 246, 0));
+    painter.fillRect(QRectF(0, 0, Width, Height), light);
+}
+
+void Body(QPainter& painter)
+{
+    QPainterPath torso;
+    torso.moveTo(84, Height);
+    torso.cubicTo(86, 150, 96, 118, 124, 108);
+    torso.lineTo(196, 108);
+    torso.cubicTo(224, 118, 234, 150, 236, Height);
+    torso.closeSubpath();
+    painter.setPen(QPen(ShirtEdge, 1.5));
+    painter.setBrush(Shirt);
+    painter.drawPath(torso);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ArtStyle::SkinShade.lighter(115));
+    painter.drawRect(QRectF(151, 84, 18, 26));
+    QPainterPath collar;
+    collar.moveTo(146, 108);
+    collar.lineTo(160, 124);
+    collar.lineTo(174, 108);
+    collar.closeSubpath();
+    painter.drawPath(collar);
+
+    // Head and hair.
+    painter.setPen(QPen(ArtStyle::SkinShade, 1.2));
+    painter.setBrush(ArtStyle::Skin);
+    painter.drawEllipse(QPointF(160, 64), 22, 26);
+    QPainterPath hair;
+    hair.moveTo(137, 64);
+    hair.cubicTo(134, 30, 186, 26, 183, 64);
+    hair.cubicTo(178, 48, 160, 44, 146, 50);
+    hair.cubicTo(141, 54, 139, 60, 137, 64);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(62, 42, 30));
+    painter.drawPath(hair);
+    // A calm face: eyes and a small smile.
+    painter.setBrush(QColor(50, 36, 30));
+    painter.drawEllipse(QPointF(152, 66), 2.0, 2.4);
+    painter.drawEllipse(QPointF(168, 66), 2.0, 2.4);
+    painter.setPen(QPen(QColor(150, 80, 70), 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(153, 70, 14, 9), 200 * 16, 140 * 16);
+
+    painter.setFont(ArtStyle::Font(10, true));
+    painter.setPen(QColor(255, 201, 0, 220));
+    painter.drawText(QRectF(8, 6, 150, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velorin Oruk"));
+}
+
+void CaptionBand(QPainter& painter, const QString& word)
+{
+    QLinearGradient band(0, CaptionTop, 0, Height);
+    band.setColorAt(0.0, QColor(6, 22, 40, 215));
+    band.setColorAt(1.0, QColor(4, 16, 30, 240));
+    painter.fillRect(QRectF(0, CaptionTop, Width, Height - CaptionTop), band);
+    painter.fillRect(QRectF(0, CaptionTop, Width, 1.5), QColor(255, 201, 0, 170));
+    painter.setFont(ArtStyle::FittedFont(word, Width - 24.0, 34, 12, true));
+    ArtStyle::DrawShadowedText(painter, QRectF(12, CaptionTop + 2, Width - 24, 46), Qt::AlignCenter, word, Qt::white);
+}
+
+// What stays the same in every frame of a clip, drawn once per clip and
+// thread: the backdrop with the signer's body, and the caption with the word.
+struct StillLayers {
+    QString word;
+    QSize size;
+    QImage scene;
+    QImage caption;
+};
+
+QImage Canvas(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+const StillLayers& Stills(const QString& word, QSize size)
+{
+    thread_local StillLayers stills;
+    if (stills.scene.isNull() || stills.size != size || stills.word != word) {
+        stills.word = word;
+        stills.size = size;
+        stills.scene = Canvas(size, QImage::Format_RGB32);
+        stills.caption = Canvas(size, QImage::Format_ARGB32_Premultiplied);
+        for (QImage* layer : {&stills.scene, &stills.caption}) {
+            QPainter painter(layer);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.scale(size.width() / Width, size.height() / Height);
+            if (layer == &stills.scene) {
+                Backdrop(painter);
+                Body(painter);
+            } else {
+                CaptionBand(painter, word);
+            }
+        }
+    }
+    return stills;
+}
+
+void Arm(QPainter& painter, QPointF shoulder, const HandState& hand, double outward)
+{
+    // The elbow hangs below and outside the line from shoulder to wrist.
+    const QPointF middle = (shoulder + hand.wrist) / 2.0;
+    const QPointF elbow(middle.x() + outward * 26.0, std::max(middle.y() + 22.0, hand.wrist.y() + 8.0));
+    QPainterPath arm;
+    arm.moveTo(shoulder);
+    arm.quadTo(elbow, hand.wrist);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ShirtEdge, 16.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(arm);
+    painter.setPen(QPen(Sleeve, 13.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(arm);
+}
+
+void Hand(QPainter& painter, const HandState& hand, bool mirrored)
+{
+    HandShape(hand.pose).paint(painter, hand.wrist, HandSize, hand.angle, mirrored,
+                               {ArtStyle::Skin, ArtStyle::SkinShade, 1.3});
+}
+
+QPointF Palm(const HandState& hand)
+{
+    const double radians = hand.angle * M_PI / 180.0;
+    return hand.wrist + QPointF(std::sin(radians), -std::cos(radians)) * (HandSize * 0.55);
+}
+
+double TimeOf(int frame, int frameCount)
+{
+    return frameCount > 1 ? double(frame) / (frameCount - 1) : 0.0;
+}
+
+// The palms' positions of the last few frames, as gold dots that fade.
+void Trail(QPainter& painter, const SignerMotion& motion, int frame, int frameCount)
+{
+    painter.setPen(Qt::NoPen);
+    for (int back = TrailLength; back >= 1; --back) {
+        const int earlier = frame - back;
+        if (earlier < 0)
+            continue;
+        const double time = TimeOf(earlier, frameCount);
+        const double fade = 1.0 - double(back) / (TrailLength + 1);
+        QColor dot = ArtStyle::Gold;
+        dot.setAlphaF(0.75 * fade);
+        painter.setBrush(dot);
+        const double radius = 1.5 + 3.0 * fade;
+        painter.drawEllipse(Palm(motion.rightHand(time)), radius, radius);
+        painter.drawEllipse(Palm(motion.leftHand(time)), radius, radius);
+    }
+}
+
+void Progress(QPainter& painter, int frame, int frameCount)
+{
+    const double done = frameCount > 0 ? std::clamp(double(frame + 1) / frameCount, 0.0, 1.0) : 1.0;
+    painter.fillRect(QRectF(0, Height - 5, Width, 5), QColor(255, 255, 255, 40));
+    painter.fillRect(QRectF(0, Height - 5, Width * done, 5), ArtStyle::Gold);
+    painter.setFont(ArtStyle::Font(10, true));
+    painter.setPen(QColor(255, 255, 255, 210));
+    painter.drawText(QRectF(0, 6, Width - 8, 14), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 / %2").arg(frame + 1).arg(frameCount));
+}
+}
+
+QImage Frame(const QString& word, int frame, int frameCount, QSize size)
+{
+    const StillLayers& stills = Stills(word, size);
+    QImage image = stills.scene.copy();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QTransform scale = QTransform::fromScale(size.width() / Width, size.height() / Height);
+    painter.setTransform(scale);
+
+    const SignerMotion motion(word);
+    const double time = TimeOf(frame, frameCount);
+    const HandState right = motion.rightHand(time);
+    const HandState left = motion.leftHand(time);
+    Arm(painter, SignerMotion::LeftShoulder(), left, -1.0);
+    Arm(painter, SignerMotion::RightShoulder(), right, 1.0);
+    Trail(painter, motion, frame, frameCount);
+    // Thumbs point inwards, as with palms turned towards the viewer.
+    Hand(painter, left, false);
+    Hand(painter, right, true);
+
+    painter.resetTransform();
+    const QRectF band = scale.mapRect(QRectF(0, CaptionTop, Width, Height - CaptionTop)).toAlignedRect();
+    painter.drawImage(band, stills.caption, band);
+    painter.setTransform(scale);
+    Progress(painter, frame, frameCount);
+    return image;
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The large pictures: the splash (433 x 225), the banner of the main window
+// (742 x 85), the section backgrounds (742 x 413) and the About box
+// background (415 x 339).
+
+#include <QImage>
+
+namespace SceneArt {
+
+QImage Splash();
+QImage Banner();
+QImage About();
+
+enum class Skin { Tips, Tutor, Test, Scores };
+QImage SectionBackground(Skin skin);
+
+}
