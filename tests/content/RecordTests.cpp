@@ -4,6 +4,7 @@
 #include "content/RecordFile.h"
 #include "content/Records.h"
 #include "content/Windows1252.h"
+#include "platform/AppError.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "QtPrinters.h"
+
 #include "content/TreeStructure.h"
 #include "platform/AppError.h"
 
@@ -38,7 +40,7 @@ TEST(TreeStructure, PlacesLinesByTheirLevel)
         {"indented first line", "\tA\r\nB\r\n", {"0:-1:A", "0:-1:B"}},
         {"blank counts as tab", "A\r\n b\r\n", {"0:-1:A", "1:0:b"}},
         {"up several levels", "A\n\tB\n\t\tC\n\t\t\tD\n\tE\nF\n", {"0:-1:A", "1:0:B", "2:1:C", "3:2:D", "1:0:E", "0:-1:F"}},
-        {"text kept as written", "A\n\t x y  \n\t\n", {"0:-1:A", "1:0:x y  ", "2:1:"}},
+        {"text kept as written", "A\n\tx y  \n\t\t\n", {"0:-1:A", "1:0:x y  ", "2:1:"}},
     };
     for (const Case& c : cases) {
         const TreeParseResult result = ReadTreeStructure(c.bytes);
