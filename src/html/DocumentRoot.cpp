@@ -1,0 +1,414 @@
+#include "DocumentRoot.h"
+
+#include "ResourceDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor colorFromAttribute(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QColor c = QColor::fromString(t);
+    if (!c.isValid() && t.size() == 6)
+        c = QColor::fromString(QLatin1Char('#') + t);
+    return c;
+}
+
+bool isWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 192;
+}
+
+}
+
+TDocumentRoot::TDocumentRoot()
+{
+    newDocument();
+}
+
+TDocumentRoot::~TDocumentRoot()
+{
+    m_pictures.reset(nullptr, {});
+}
+
+void TDocumentRoot::setDefaults(const DocumentDefaults& defaults)
+{
+    m_defaults = defaults;
+    m_document->setDefaultFont(QFont(defaults.fontName, defaults.fontSize));
+}
+
+void TDocumentRoot::newDocument()
+{
+    m_pictures.reset(nullptr, {});
+    m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); });
+    m_document->setDocumentMargin(0);
+    m_document->setUndoRedoEnabled(false);
+    m_document->setDefaultFont(QFont(m_defaults.fontName, m_defaults.fontSize));
+    m_links.clear();
+    m_anchors.clear();
+    m_images.clear();
+    m_visited.clear();
+    m_highlighted = -1;
+    m_selStart = m_selEnd = -1;
+    m_caret = 0;
+    m_bodyColor = QColor();
+    m_bodyText = QColor();
+    m_bodyVisited = QColor();
+    m_background = QImage();
+    m_sectionTops.clear();
+    m_sectionTopsValid = false;
+}
+
+void TDocumentRoot::clear()
+{
+    newDocument();
+}
+
+void TDocumentRoot::loadHtml(const ParsedPage& page)
+{
+    newDocument();
+    m_pictures.reset(m_document.get(), page.pictureSources);
+    const QString css = QStringLiteral(
+        "a[href] { color: %1; text-decoration: %2; }\n"
+        "pre, xmp, listing, plaintext, code, tt, kbd, samp { font-family: \"%3\"; }\n")
+        .arg(colorFromAttribute(page.bodyLink).isValid() ? colorFromAttribute(page.bodyLink).name() : m_defaults.hotSpotColor.name(),
+             m_defaults.underlineLinks ? QStringLiteral("underline") : QStringLiteral("none"),
+             m_defaults.preFontName);
+    m_document->setDefaultStyleSheet(css);
+    m_document->setHtml(page.html);
+
+    // The page colour and background picture are drawn by the viewer, tiled
+    // to the scroll offsets, so the root frame draws none.
+    QTextFrameFormat root = m_document->rootFrame()->frameFormat();
+    root.clearBackground();
+    m_document->rootFrame()->setFrameFormat(root);
+    const QColor body = colorFromAttribute(page.bodyColor);
+    m_bodyColor = body;
+    m_bodyText = colorFromAttribute(page.bodyText);
+    m_bodyVisited = colorFromAttribute(page.bodyVisitedLink);
+    if (!page.bodyBackground.isEmpty())
+        m_background = m_pictures.picture(page.bodyBackground);
+
+    scanDocument();
+    for (DocumentLink& link : m_links)
+        link.target = page.linkTargets.value(link.href);
+}
+
+void TDocumentRoot::loadPlainText(const QString& text)
+{
+    newDocument();
+    m_pictures.reset(m_document.get(), {});
+    m_document->setDefaultFont(QFont(m_defaults.preFontName, m_defaults.fontSize));
+    QTextOption option = m_document->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    m_document->setDefaultTextOption(option);
+    m_document->setPlainText(text);
+}
+
+void TDocumentRoot::scanDocument()
+{
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                m_images.append({fragment.position(), format.toImageFormat().name()});
+                if (!format.isAnchor())
+                    continue;
+            }
+            if (!format.isAnchor())
+                continue;
+            for (const QString& name : format.anchorNames()) {
+                const QString upper = name.toUpper();
+                if (!m_anchors.contains(upper))
+                    m_anchors.insert(upper, fragment.position());
+            }
+            const QString href = format.anchorHref();
+            if (href.isEmpty())
+                continue;
+            const int start = fragment.position();
+            const int end = start + fragment.length();
+            if (!m_links.isEmpty() && m_links.last().end == start && m_links.last().href == href)
+                m_links.last().end = end;
+            else
+                m_links.append({start, end, href, QString()});
+        }
+    }
+}
+
+bool TDocumentRoot::isEmpty() const
+{
+    return m_document->isEmpty();
+}
+
+int TDocumentRoot::sectionCount() const
+{
+    if (m_document->isEmpty())
+        return 0;
+    buildSectionTops();
+    return int(m_sectionTops.size());
+}
+
+TDocumentRoot::Formatted TDocumentRoot::format(int width)
+{
+    m_document->setTextWidth(std::max(1, width));
+    Formatted f;
+    f.height = int(std::ceil(m_document->size().height()));
+    f.widestLine = int(std::ceil(m_document->idealWidth()));
+    m_sectionTopsValid = false;
+    return f;
+}
+
+void TDocumentRoot::draw(QPainter& painter, const QRectF& clip)
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    context.palette.setColor(QPalette::Text, m_bodyText.isValid() ? m_bodyText : m_defaults.fontColor);
+    context.cursorPosition = m_defaults.showDummyCaret ? m_caret : -1;
+    auto addRange = [&](int start, int end, const QTextCharFormat& format) {
+        QTextCursor cursor(m_document.get());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        context.selections.append({cursor, format});
+    };
+    QTextCharFormat visited;
+    visited.setForeground(m_bodyVisited.isValid() ? m_bodyVisited : m_defaults.visitedColor);
+    for (int index : std::as_const(m_visited))
+        addRange(m_links.at(index).start, m_links.at(index).end, visited);
+    if (m_highlighted >= 0) {
+        QTextCharFormat over;
+        over.setForeground(m_defaults.overLinkColor);
+        addRange(m_links.at(m_highlighted).start, m_links.at(m_highlighted).end, over);
+    }
+    if (m_selStart >= 0 && m_selEnd > m_selStart) {
+        QTextCharFormat selected;
+        selected.setBackground(context.palette.brush(QPalette::Highlight));
+        selected.setForeground(context.palette.brush(QPalette::HighlightedText));
+        addRange(m_selStart, std::min(m_selEnd, m_document->characterCount() - 1), selected);
+    }
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    m_document->documentLayout()->draw(&painter, context);
+    painter.restore();
+    m_pictures.notePainted([this](const QUrl& name) { return rectsOfPicture(name); }, clip);
+}
+
+int TDocumentRoot::charIndexAt(QPointF point, bool exact) const
+{
+    return m_document->documentLayout()->hitTest(point, exact ? Qt::ExactHit : Qt::FuzzyHit);
+}
+
+int TDocumentRoot::linkIndexAt(QPointF point) const
+{
+    const int index = charIndexAt(point, true);
+    if (index < 0)
+        return -1;
+    // Qt reports the cursor position nearest the point; the character under
+    // the point may be the one before it.
+    for (int at : {index, index - 1}) {
+        auto found = std::upper_bound(m_links.begin(), m_links.end(), at,
+                                      [](int pos, const DocumentLink& l) { return pos < l.start; });
+        if (found == m_links.begin())
+            continue;
+        --found;
+        if (at >= found->start && at < found->end && linkRect(int(found - m_links.begin())).contains(point.toPoint()))
+            return int(found - m_links.begin());
+    }
+    return -1;
+}
+
+QRect TDocumentRoot::linkRect(int linkIndex) const
+{
+    if (linkIndex < 0 || linkIndex >= m_links.size())
+        return {};
+    const DocumentLink& link = m_links.at(linkIndex);
+    QRect rect;
+    for (QTextBlock block = m_document->findBlock(link.start); block.isValid() && block.position() < link.end;
+         block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int lineStart = block.position() + line.textStart();
+            const int lineEnd = lineStart + line.textLength();
+            const int from = std::max(link.start, lineStart);
+            const int to = std::min(link.end, lineEnd);
+            if (from >= to)
+                continue;
+            const qreal x1 = line.cursorToX(from - block.position());
+            const qreal x2 = line.cursorToX(to - block.position());
+            rect |= QRectF(origin.x() + std::min(x1, x2), origin.y() + line.y(), std::abs(x2 - x1), line.height())
+                        .toAlignedRect();
+        }
+    }
+    return rect;
+}
+
+QRect TDocumentRoot::imageRect(int position) const
+{
+    const QTextBlock block = m_document->findBlock(position);
+    if (!block.isValid() || !block.layout())
+        return {};
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    if (!line.isValid())
+        return {};
+    const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
+    const qreal x1 = line.cursorToX(position - block.position());
+    const qreal x2 = line.cursorToX(position - block.position() + 1);
+    QTextCursor cursor(m_document.get());
+    cursor.setPosition(position + 1);
+    const QTextImageFormat format = cursor.charFormat().toImageFormat();
+    qreal height = format.height();
+    if (height <= 0) {
+        const QImage image = m_document->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+        height = image.isNull() ? line.ascent() : image.height() * (format.width() > 0 && image.width() > 0 ? format.width() / image.width() : 1.0);
+    }
+    const qreal top = origin.y() + line.y() + line.ascent() - height;
+    return QRectF(origin.x() + std::min(x1, x2), top, std::abs(x2 - x1), height).toAlignedRect();
+}
+
+QList<QRect> TDocumentRoot::rectsOfPicture(const QUrl& name) const
+{
+    QList<QRect> rects;
+    for (const auto& [position, source] : m_images)
+        if (QUrl(source) == name)
+            rects << imageRect(position);
+    return rects;
+}
+
+THtmlImage TDocumentRoot::imageAt(QPointF point) const
+{
+    const int index = charIndexAt(point, true);
+    if (index < 0)
+        return {};
+    for (int at : {index, index - 1}) {
+        auto found = std::lower_bound(m_images.begin(), m_images.end(), at,
+                                      [](const QPair<int, QString>& image, int pos) { return image.first < pos; });
+        if (found == m_images.end() || found->first != at)
+            continue;
+        const QRect rect = imageRect(at);
+        if (!rect.contains(point.toPoint()))
+            continue;
+        THtmlImage image;
+        image.source = found->second;
+        image.fileName = const_cast<DocumentPictures&>(m_pictures).fileNameOf(found->second);
+        image.rect = rect;
+        image.position = at;
+        return image;
+    }
+    return {};
+}
+
+QString TDocumentRoot::wordAt(int index, int* start, int* end) const
+{
+    const QTextBlock block = m_document->findBlock(index);
+    if (!block.isValid())
+        return {};
+    const QString text = block.text();
+    int i = index - block.position();
+    if (i < 0 || i >= text.size() || !isWordChar(text.at(i)))
+        return {};
+    int from = i;
+    int to = i + 1;
+    while (from > 0 && isWordChar(text.at(from - 1)))
+        --from;
+    while (to < text.size() && isWordChar(text.at(to)))
+        ++to;
+    if (start)
+        *start = block.position() + from;
+    if (end)
+        *end = block.position() + to;
+    return text.mid(from, to - from);
+}
+
+void TDocumentRoot::buildSectionTops() const
+{
+    if (m_sectionTopsValid)
+        return;
+    m_sectionTops.clear();
+    QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    for (auto it = m_document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame())
+            m_sectionTops.push_back(int(layout->frameBoundingRect(frame).top()));
+        else
+            m_sectionTops.push_back(int(layout->blockBoundingRect(it.currentBlock()).top()));
+    }
+    m_sectionTopsValid = true;
+}
+
+int TDocumentRoot::sectionAt(int y, int* offset) const
+{
+    buildSectionTops();
+    if (m_sectionTops.empty()) {
+        if (offset)
+            *offset = y;
+        return 0;
+    }
+    auto found = std::upper_bound(m_sectionTops.begin(), m_sectionTops.end(), y);
+    const int index = found == m_sectionTops.begin() ? 0 : int(found - m_sectionTops.begin()) - 1;
+    if (offset)
+        *offset = y - m_sectionTops[index];
+    return index;
+}
+
+int TDocumentRoot::sectionTop(int index) const
+{
+    buildSectionTops();
+    if (index < 0 || index >= int(m_sectionTops.size()))
+        return -1;
+    return m_sectionTops[index];
+}
+
+int TDocumentRoot::anchorY(const QString& upperName) const
+{
+    const auto found = m_anchors.constFind(upperName);
+    if (found == m_anchors.constEnd())
+        return -1;
+    const QTextBlock block = m_document->findBlock(*found);
+    const QRectF blockRect = m_document->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineForTextPosition(*found - block.position());
+    return int(blockRect.top() + (line.isValid() ? line.y() : 0));
+}
+
+QString TDocumentRoot::selectedText() const
+{
+    if (m_selStart < 0 || m_selEnd <= m_selStart)
+        return {};
+    QTextCursor cursor(m_document.get());
+    cursor.setPosition(std::min(m_selStart, m_document->characterCount() - 1));
+    cursor.setPosition(std::min(m_selEnd, m_document->characterCount() - 1), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+void TDocumentRoot::setVisited(int linkIndex, bool visited)
+{
+    if (visited)
+        m_visited.insert(linkIndex);
+    else
+        m_visited.remove(linkIndex);
+}
+
+bool TDocumentRoot::setHighlightedLink(int linkIndex)
+{
+    if (linkIndex == m_highlighted)
+        return false;
+    m_highlighted = linkIndex;
+    return true;
+}
+
+QString TDocumentRoot::plainText() const
+{
+    return m_document->toPlainText();
+}

@@ -1,0 +1,131 @@
+#pragma once
+// TDocumentRoot: the viewer's document model, a thin adapter over Qt's
+// QTextDocument. It holds the shown page, formats it into a width, draws
+// any part of it with a clip rectangle and origin, and answers what lies
+// under a point (character, link, picture), which top-level section holds a
+// Y, where anchors are, and which links the page has. It draws the text
+// selection, visited links and the highlighted link at paint time, without
+// changing the document. Coordinates are document pixels: (0, 0) is the
+// top-left of the formatted text, margins excluded. No widgets here.
+
+#include "DocumentPictures.h"
+#include "HtmlParser.h"
+#include "HtmlTypes.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class ResourceDocument;
+
+struct DocumentDefaults {
+    QString fontName = QStringLiteral("Times New Roman");
+    QString preFontName = QStringLiteral("Courier New");
+    int fontSize = 12;
+    QColor fontColor = Qt::black;
+    QColor hotSpotColor = QColor(0, 0, 255);
+    QColor visitedColor = QColor(128, 0, 128);
+    QColor overLinkColor = QColor(0, 0, 255);
+    QColor background = Qt::white;
+    bool underlineLinks = true;
+    bool showDummyCaret = false;
+};
+
+struct DocumentLink {
+    int start = 0;  // character range in the document
+    int end = 0;
+    QString href;
+    QString target;
+};
+
+class TDocumentRoot {
+public:
+    TDocumentRoot();
+    ~TDocumentRoot();
+
+    DocumentPictures& pictures() { return m_pictures; }
+    void setDefaults(const DocumentDefaults& defaults);
+    const DocumentDefaults& defaults() const { return m_defaults; }
+
+    // Drops the document (and the pictures it used) and starts an empty one.
+    void clear();
+    void loadHtml(const ParsedPage& page);
+    void loadPlainText(const QString& text);
+
+    bool isEmpty() const;
+    int sectionCount() const;
+    struct Formatted {
+        int height = 0;
+        int widestLine = 0;
+    };
+    Formatted format(int width);
+
+    // Draws the area `clip` (document coordinates) with the painter's
+    // origin at the document's (0, 0).
+    void draw(QPainter& painter, const QRectF& clip);
+
+    int charIndexAt(QPointF point, bool exact) const;
+    int linkIndexAt(QPointF point) const;  // -1 when none
+    const QList<DocumentLink>& links() const { return m_links; }
+    THtmlImage imageAt(QPointF point) const;
+    QString wordAt(int index, int* start = nullptr, int* end = nullptr) const;
+
+    // The top-level section holding `y` and the offset into it.
+    int sectionAt(int y, int* offset) const;
+    int sectionTop(int index) const;
+
+    // The Y of an upper-cased anchor name, or -1.
+    int anchorY(const QString& upperName) const;
+
+    void setSelection(int start, int end) { m_selStart = start; m_selEnd = end; }
+    int selectionStart() const { return m_selStart; }
+    int selectionEnd() const { return m_selEnd; }
+    QString selectedText() const;
+    void setCaret(int index) { m_caret = index; }
+    int caret() const { return m_caret; }
+
+    void setVisited(int linkIndex, bool visited);
+    bool isVisited(int linkIndex) const { return m_visited.contains(linkIndex); }
+    void clearVisited() { m_visited.clear(); }
+    // Highlights a link in the over-link colour (-1: none). Returns whether
+    // the highlighted link changed.
+    bool setHighlightedLink(int linkIndex);
+    int highlightedLink() const { return m_highlighted; }
+    QRect linkRect(int linkIndex) const;
+
+    QColor pageColor() const { return m_bodyColor.isValid() ? m_bodyColor : m_defaults.background; }
+    const QImage& backgroundPicture() const { return m_background; }
+    QString plainText() const;
+
+private:
+    void newDocument();
+    void scanDocument();
+    QRect imageRect(int position) const;
+    QList<QRect> rectsOfPicture(const QUrl& name) const;
+    void buildSectionTops() const;
+
+    DocumentDefaults m_defaults;
+    DocumentPictures m_pictures;
+    std::unique_ptr<ResourceDocument> m_document;
+    QList<DocumentLink> m_links;
+    QHash<QString, int> m_anchors;  // upper-cased name -> character index
+    QList<QPair<int, QString>> m_images;  // position, reference as written
+    QSet<int> m_visited;
+    int m_highlighted = -1;
+    int m_selStart = -1;
+    int m_selEnd = -1;
+    int m_caret = 0;
+    QColor m_bodyColor;  // the page's own colours, invalid when it sets none
+    QColor m_bodyText;
+    QColor m_bodyVisited;
+    QImage m_background;
+    mutable std::vector<int> m_sectionTops;  // built on demand after formatting
+    mutable bool m_sectionTopsValid = false;
+};

@@ -1,0 +1,232 @@
+#pragma once
+// THtmlView: a self-contained control that shows a local HTML page, a
+// plain-text file or a single picture, with a vertical and a horizontal
+// scroll bar, clickable links, text selection, a history and a list of
+// visited links. The page itself lives in a TDocumentRoot (Qt's document
+// model behind a small adapter); THtmlParser reads what Qt does not. Mouse
+// input on the drawing surface is handled by HtmlPointer.
+//
+// Events are plain callbacks, called on the GUI thread; an unassigned one
+// takes the default path. Errors (a missing file) are thrown as AppError.
+
+#include "DocumentRoot.h"
+#include "HtmlParser.h"
+#include "HtmlTypes.h"
+#include "LinkExpansion.h"
+#include "PageHistory.h"
+#include "PaintPanel.h"
+#include "ScrollArrangement.h"
+#include "VisitedLinks.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFrame>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HtmlPointer;
+
+class THtmlView : public QWidget, private PaintPanelClient {
+public:
+    explicit THtmlView(QWidget* parent = nullptr);
+    ~THtmlView() override;
+
+    // Events.
+    std::function<void(const QString& src)> OnHotSpotCovered;
+    std::function<void(const QString& src, bool& handled)> OnHotSpotClick;
+    std::function<void(const QString& src, std::optional<QByteArray>& stream)> OnImageRequest;
+    std::function<void(const QString& name, const QString& language, const QString& script)> OnScript;
+    // Never called: the document model has no form controls (forms show
+    // their text only).
+    std::function<void(const QString& action, const QString& target, const QString& encType,
+                       const QString& method, const QStringList& results)> OnFormSubmit;
+    std::function<void()> OnHistoryChange;
+    std::function<void(bool processingOn)> OnProcessing;
+    std::function<void(const QString& command, const QStringList& params, QString& text)> OnInclude;
+    std::function<void(const QString& src, int loop, bool terminate)> OnSoundRequest;
+    std::function<void(const QString& httpEquiv, const QString& name, const QString& content)> OnMeta;
+    std::function<void(int delay, const QString& url)> OnMetaRefresh;
+    std::function<void(const THtmlImage& image, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnImageClick;
+    std::function<void(const THtmlImage& image, Qt::KeyboardModifiers shift, int x, int y)> OnImageOver;
+    std::function<void(const TRightClickParameters& parameters)> OnRightClick;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDouble;
+    std::function<void(QObject* source, int x, int y)> OnDragDrop;
+    std::function<void(QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
+
+    // Published properties.
+    bool ViewImages() const { return m_viewImages; }
+    void setViewImages(bool value);
+    QColor DefBackground() const { return m_defaults.background; }
+    void setDefBackground(const QColor& value);
+    THTMLBorderStyle BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(THTMLBorderStyle value);
+    int HistoryMaxCount() const { return m_history.maxCount(); }
+    void setHistoryMaxCount(int value);
+    QString DefFontName() const { return m_defaults.fontName; }
+    void setDefFontName(const QString& value);
+    QString DefPreFontName() const { return m_defaults.preFontName; }
+    void setDefPreFontName(const QString& value);
+    int DefFontSize() const { return m_defaults.fontSize; }
+    void setDefFontSize(int value);
+    QColor DefFontColor() const { return m_defaults.fontColor; }
+    void setDefFontColor(const QColor& value);
+    QColor DefHotSpotColor() const { return m_defaults.hotSpotColor; }
+    void setDefHotSpotColor(const QColor& value);
+    QColor DefVisitedLinkColor() const { return m_defaults.visitedColor; }
+    void setDefVisitedLinkColor(const QColor& value);
+    QColor DefOverLinkColor() const { return m_defaults.overLinkColor; }
+    void setDefOverLinkColor(const QColor& value);
+    int VisitedMaxCount() const { return m_visited.maxCount(); }
+    void setVisitedMaxCount(int value);
+    int ImageCacheCount() const { return m_imageCacheCount; }
+    void setImageCacheCount(int value);
+    bool NoSelect() const { return m_noSelect; }
+    void setNoSelect(bool value);
+    TScrollStyle ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(TScrollStyle value);
+    int CharSet() const { return m_charSet; }  // kept for callers; Qt fonts carry no character set
+    void setCharSet(int value);
+    int MarginHeight() const { return m_marginHeight; }
+    void setMarginHeight(int value);
+    int MarginWidth() const { return m_marginWidth; }
+    void setMarginWidth(int value);
+    QString ServerRoot() const { return m_serverRoot; }
+    void setServerRoot(const QString& value);
+    THtmlViewOptions htOptions() const { return m_options; }
+    void sethtOptions(THtmlViewOptions value);
+
+    // Operations.
+    void LoadDocumentFile(const QString& fileName);
+    void LoadPictureFile(const QString& fileName);
+    void LoadTextFile(const QString& fileName);
+    void ParseDocumentText(const QString& text, bool asPlainText);
+    void ClearDocument();
+    bool ScrollToAnchor(const QString& name);
+    QString ExpandLinkFileName(const QString& reference) const;
+    quint32 Position() const;
+    void SetPosition(quint32 position);
+    int VScrollBarPosition() const { return m_vPos; }
+    void SetVScrollBarPosition(int position);
+    int HScrollBarPosition() const { return m_hPos; }
+
+    // State.
+    QString CurrentFile() const { return m_currentFile; }
+    THtmlFileType CurrentFileType() const { return m_fileType; }
+    QString DocumentTitle() const { return m_title; }
+    QString Base() const { return m_base; }
+    QString BaseTarget() const { return m_baseTarget; }
+    const QStringList& VisitedList() const { return m_visited.entries(); }
+    const PageHistory& History() const { return m_history; }
+    bool Processing() const { return m_processing; }
+    int DocumentHeight() const { return m_documentHeight; }
+    int DocumentWidth() const { return m_documentWidth; }
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const { return m_root.selectedText(); }
+    TDocumentRoot& DocumentRoot() { return m_root; }
+    TPaintPanel* PaintPanel() const { return m_paintPanel; }
+    QScrollBar* VScrollBar() const { return m_vScrollBar; }
+    QScrollBar* HScrollBar() const { return m_hScrollBar; }
+    QFrame* BorderPanel() const { return m_borderPanel; }
+    const ScrollArrangement& Arrangement() const { return m_arrangement; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class HtmlPointer;
+    enum class Scroll { Invalidate, MovePixels };
+    struct DocumentPlace {
+        int section = 0;
+        int offset = 0;
+    };
+
+    bool canPaint() const override;
+    void beforePaint() override;
+    void paintArea(QPainter& painter, const QRect& clip) override;
+    void panelMousePress(QMouseEvent* event) override;
+    void panelMouseMove(QMouseEvent* event) override;
+    void panelMouseRelease(QMouseEvent* event) override;
+    void panelMouseDoubleClick(QMouseEvent* event) override;
+    void panelDragEnter(QDragEnterEvent* event) override;
+    void panelDragMove(QDragMoveEvent* event) override;
+    void panelDrop(QDropEvent* event) override;
+
+    void setProcessing(bool on);
+    void loadFile(const QString& name, THtmlFileType type);
+    void parseText(const QString& text, bool asPlainText);
+    void reparseKeepingPlace();
+    void formatDocument();
+    void arrangeScrollBars();
+    void applyFrameRule();
+    void markVisitedLinks();
+    void addVisited(const QString& target);
+    QString linkTarget(int linkIndex) const;
+    void recordHistory(const HistoryPage& oldPage);
+    HistoryPage currentPage() const;
+    void linkClicked(const QString& url);
+    void handleMeta(const QString& httpEquiv, const QString& name, const QString& content);
+    void requestSoundStop();
+    void setVerticalPosition(int position, Scroll how);
+    void setHorizontalPosition(int position);
+    DocumentPlace place() const;
+    void restorePlace(const DocumentPlace& place);
+    void afterSizeChange();
+    void busySetter(const std::function<void()>& change);
+    LinkContext linkContext() const;
+    QPointF toDocument(QPointF panelPoint) const;
+
+    TDocumentRoot m_root;
+    THtmlParser m_parser;
+    QFrame* m_borderPanel = nullptr;
+    TPaintPanel* m_paintPanel = nullptr;
+    QScrollBar* m_vScrollBar = nullptr;
+    QScrollBar* m_hScrollBar = nullptr;
+    std::unique_ptr<HtmlPointer> m_pointer;
+    int m_thickness = 16;
+
+    DocumentDefaults m_defaults;
+    bool m_viewImages = true;
+    THTMLBorderStyle m_borderStyle = THTMLBorderStyle::htFocused;
+    int m_imageCacheCount = 5;
+    bool m_noSelect = false;
+    TScrollStyle m_scrollBars = TScrollStyle::ssBoth;
+    int m_charSet = 1;  // DEFAULT_CHARSET
+    int m_marginHeight = 5;
+    int m_marginWidth = 10;
+    QString m_serverRoot;
+    THtmlViewOptions m_options;
+
+    QString m_currentFile;
+    THtmlFileType m_fileType = THtmlFileType::HTMLType;
+    QString m_title;
+    QString m_base;
+    QString m_baseTarget;
+    QString m_sourceText;  // the last parsed text, parsed again when a setting needs it
+    bool m_sourceIsPlain = false;
+    int m_documentHeight = 0;
+    int m_documentWidth = 0;
+    int m_leftMargin = 10;  // the margins in effect
+    int m_topMargin = 5;
+    int m_vPos = 0;
+    int m_hPos = 0;
+    ScrollArrangement m_arrangement;
+    QPixmap m_backgroundTile;
+    bool m_processing = false;
+    bool m_formatting = false;
+    mutable QStringList m_linkTargets;  // expanded, upper-cased targets of the links, built on demand
+    PageHistory m_history;
+    VisitedLinks m_visited;
+    int m_refreshDelay = 0;
+    QString m_refreshUrl;
+};

@@ -1,0 +1,337 @@
+// THtmlView: loading and parsing documents, links, the visited list and the
+// history. The widget side (settings, scrolling, painting) is HtmlView.cpp.
+
+#include "HtmlView.h"
+
+#include "HtmlPointer.h"
+#include "ImageCache.h"
+#include "platform/AppError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+// Pages name their encoding in a byte order mark or a META charset; without
+// one, UTF-8 is tried and Windows-1252 (the old pages' code page) taken
+// when the bytes are not UTF-8.
+QString decodePage(const QByteArray& bytes, bool html)
+{
+    std::optional<QStringConverter::Encoding> named = html
+        ? QStringConverter::encodingForHtml(bytes) : QStringConverter::encodingForData(bytes);
+    if (named)
+        return QStringDecoder(*named).decode(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid())
+        return windows.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+}
+
+LinkContext THtmlView::linkContext() const
+{
+    return {m_serverRoot, m_base, m_currentFile};
+}
+
+QString THtmlView::ExpandLinkFileName(const QString& reference) const
+{
+    return ::ExpandLinkFileName(reference, linkContext());
+}
+
+HistoryPage THtmlView::currentPage() const
+{
+    return {m_currentFile, m_title, Position(), m_fileType};
+}
+
+void THtmlView::LoadDocumentFile(const QString& fileName)
+{
+    if (m_processing || fileName.isEmpty())
+        return;
+    const HistoryPage old = currentPage();
+    loadFile(fileName, THtmlFileType::HTMLType);
+    if (m_currentFile != old.fileName || m_fileType != old.fileType)
+        recordHistory(old);
+}
+
+void THtmlView::LoadPictureFile(const QString& fileName)
+{
+    if (m_processing || fileName.isEmpty())
+        return;
+    const HistoryPage old = currentPage();
+    loadFile(fileName, THtmlFileType::ImgType);
+    if (m_currentFile != old.fileName || m_fileType != old.fileType)
+        recordHistory(old);
+}
+
+void THtmlView::LoadTextFile(const QString& fileName)
+{
+    if (m_processing || fileName.isEmpty())
+        return;
+    const HistoryPage old = currentPage();
+    loadFile(fileName, THtmlFileType::TextType);
+    if (m_currentFile != old.fileName || m_fileType != old.fileType)
+        recordHistory(old);
+}
+
+void THtmlView::loadFile(const QString& name, THtmlFileType type)
+{
+    const AnchorSplit split = SplitAnchor(name);
+    const QString file = split.file;
+    const QString previous = m_currentFile;
+    {
+        setProcessing(true);
+        struct Leave {
+            THtmlView* view;
+            ~Leave()
+            {
+                view->setProcessing(false);
+                view->m_paintPanel->update();
+            }
+        } leave{this};
+
+        const QFileInfo info(file);
+        if (!info.isFile())
+            throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
+        QString text;
+        if (type == THtmlFileType::ImgType) {
+            // A file URL, so that the name is read as it stands: no server
+            // root, and escapes that decode back to the file's own name.
+            const QString url = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
+            text = QStringLiteral("<img src=\"") + url.toHtmlEscaped() + QStringLiteral("\">");
+        } else {
+            QFile in(file);
+            if (!in.open(QIODevice::ReadOnly))
+                throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
+            text = decodePage(in.readAll(), type == THtmlFileType::HTMLType);
+        }
+        m_currentFile = info.absoluteFilePath();
+        m_fileType = type;
+        parseText(text, type == THtmlFileType::TextType);
+        markVisitedLinks();
+
+        const bool found = !split.anchor.isEmpty() && ScrollToAnchor(split.anchor);
+        if (!found && m_currentFile != previous) {
+            setVerticalPosition(0, Scroll::Invalidate);
+            setHorizontalPosition(0);
+        }
+    }
+    if (m_refreshDelay > 0 && OnMetaRefresh)
+        OnMetaRefresh(m_refreshDelay, m_refreshUrl);
+}
+
+void THtmlView::ParseDocumentText(const QString& text, bool asPlainText)
+{
+    if (m_processing)
+        return;
+    parseText(text, asPlainText);
+}
+
+void THtmlView::parseText(const QString& text, bool asPlainText)
+{
+    const bool wasBusy = m_processing;
+    setProcessing(true);
+    struct Leave {
+        THtmlView* view;
+        bool wasBusy;
+        ~Leave() { view->setProcessing(wasBusy); }
+    } leave{this, wasBusy};
+
+    m_refreshDelay = 0;
+    m_refreshUrl.clear();
+    m_root.setDefaults(m_defaults);
+    m_root.pictures().setViewImages(m_viewImages);
+    m_root.clear();
+    ImageCache::instance().age(m_imageCacheCount);
+    m_leftMargin = m_marginWidth;
+    m_topMargin = m_marginHeight;
+    m_documentHeight = 0;
+    m_documentWidth = 0;
+    m_pointer->resetSelectionAnchor();
+    m_linkTargets.clear();
+    m_backgroundTile = QPixmap();
+    requestSoundStop();
+    m_sourceText = text;
+    m_sourceIsPlain = asPlainText;
+
+    if (asPlainText) {
+        m_title.clear();
+        m_base.clear();
+        m_baseTarget.clear();
+        m_root.loadPlainText(text);
+    } else {
+        const ParsedPage page = m_parser.parseHtml(text);
+        m_title = page.title;
+        m_base = page.base;
+        m_baseTarget = page.baseTarget;
+        m_root.loadHtml(page);
+    }
+    if (!m_root.isEmpty()) {
+        if (!m_root.backgroundPicture().isNull())
+            m_backgroundTile = QPixmap::fromImage(m_root.backgroundPicture());
+        formatDocument();
+    } else {
+        arrangeScrollBars();
+    }
+    m_paintPanel->update();
+}
+
+void THtmlView::reparseKeepingPlace()
+{
+    if (m_processing || m_root.isEmpty())
+        return;
+    const DocumentPlace at = place();
+    const int h = m_hPos;
+    parseText(m_sourceText, m_sourceIsPlain);
+    markVisitedLinks();
+    restorePlace(at);
+    setHorizontalPosition(h);
+}
+
+void THtmlView::ClearDocument()
+{
+    if (m_processing)
+        return;
+    m_root.setDefaults(m_defaults);
+    m_root.clear();
+    m_title.clear();
+    m_base.clear();
+    m_baseTarget.clear();
+    m_sourceText.clear();
+    m_backgroundTile = QPixmap();
+    m_linkTargets.clear();
+    m_documentHeight = 0;
+    m_documentWidth = 0;
+    m_vPos = 0;
+    m_hPos = 0;
+    m_pointer->resetSelectionAnchor();
+    arrangeScrollBars();
+    m_vScrollBar->hide();
+    m_hScrollBar->hide();
+    requestSoundStop();
+    m_paintPanel->update();
+}
+
+void THtmlView::requestSoundStop()
+{
+    if (OnSoundRequest)
+        OnSoundRequest(QString(), 0, true);
+}
+
+void THtmlView::handleMeta(const QString& httpEquiv, const QString& name, const QString& content)
+{
+    if (OnMeta)
+        OnMeta(httpEquiv, name, content);
+    if (!OnMetaRefresh || httpEquiv.compare(QLatin1String("refresh"), Qt::CaseInsensitive) != 0)
+        return;
+    const qsizetype semi = content.indexOf(QLatin1Char(';'));
+    bool ok = false;
+    int delay = content.left(semi < 0 ? content.size() : semi).trimmed().toInt(&ok);
+    if (!ok)
+        delay = -1;
+    if (delay < 0)
+        return;
+    m_refreshDelay = std::max(1, delay);
+    const qsizetype url = content.indexOf(QLatin1String("url="), 0, Qt::CaseInsensitive);
+    m_refreshUrl = url < 0 ? QString() : content.mid(url + 4).trimmed();
+}
+
+bool THtmlView::ScrollToAnchor(const QString& name)
+{
+    QString anchor = name.startsWith(QLatin1Char('#')) ? name.mid(1) : name;
+    const int y = m_root.anchorY(anchor.toUpper());
+    if (y < 0 || anchor.isEmpty())
+        return false;
+    setVerticalPosition(y, Scroll::Invalidate);
+    setHorizontalPosition(0);
+    addVisited(m_currentFile + QLatin1Char('#') + anchor);
+    return true;
+}
+
+// ---- links, visited list, history ----
+
+QString THtmlView::linkTarget(int linkIndex) const
+{
+    if (m_linkTargets.isEmpty()) {
+        for (const DocumentLink& link : m_root.links()) {
+            if (link.href.startsWith(QLatin1Char('#'))) {
+                m_linkTargets << (m_currentFile + link.href).toUpper();
+            } else {
+                const AnchorSplit split = SplitAnchor(link.href);
+                m_linkTargets << (ExpandLinkFileName(split.file) + split.anchor).toUpper();
+            }
+        }
+    }
+    return m_linkTargets.value(linkIndex);
+}
+
+void THtmlView::markVisitedLinks()
+{
+    if (m_visited.isEmpty() || m_root.links().isEmpty())
+        return;
+    QSet<QString> visited;
+    for (const QString& entry : m_visited.entries())
+        visited.insert(entry.toUpper());
+    for (int i = 0; i < m_root.links().size(); ++i)
+        if (visited.contains(linkTarget(i)))
+            m_root.setVisited(i, true);
+}
+
+void THtmlView::addVisited(const QString& target)
+{
+    if (m_visited.add(target) != VisitedLinks::Change::Added)
+        return;
+    const QString upper = target.toUpper();
+    bool marked = false;
+    for (int i = 0; i < m_root.links().size(); ++i) {
+        if (linkTarget(i) == upper) {
+            m_root.setVisited(i, true);
+            marked = true;
+        }
+    }
+    if (marked)
+        m_paintPanel->update();
+}
+
+void THtmlView::recordHistory(const HistoryPage& oldPage)
+{
+    if (m_history.record(oldPage, currentPage()) && OnHistoryChange)
+        OnHistoryChange();
+}
+
+void THtmlView::linkClicked(const QString& url)
+{
+    if (OnHotSpotClick) {
+        bool handled = false;
+        OnHotSpotClick(url, handled);
+        if (handled)
+            return;
+    }
+    const HistoryPage old = currentPage();
+    if (url.startsWith(QLatin1Char('#'))) {
+        if (ScrollToAnchor(url)) {
+            recordHistory(old);
+            addVisited(m_currentFile + url);
+        }
+        return;
+    }
+    const AnchorSplit split = SplitAnchor(url);
+    const QString file = ExpandLinkFileName(split.file);
+    const QString extension = LinkExtension(file);
+    if (IsPageExtension(extension)) {
+        if (file != m_currentFile) {
+            LoadDocumentFile(file + split.anchor);
+            addVisited(file + split.anchor);
+        } else if (ScrollToAnchor(split.anchor)) {
+            recordHistory(old);
+            addVisited(file + split.anchor);
+        }
+    } else if (IsPictureExtension(extension)) {
+        LoadPictureFile(file);
+    }
+}

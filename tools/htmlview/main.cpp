@@ -1,0 +1,104 @@
+// htmlview: shows a page, a text file or a picture in the HTML viewer
+// control, or renders it off-screen to a PNG and exits.
+//
+//   htmlview FILE [--width W] [--height H] [--scrollbars none|horizontal|vertical|both]
+//                 [--background COLOR] [--screenshot OUT.png]
+
+#include "html/HtmlView.h"
+#include "html/LinkExpansion.h"
+#include "platform/AppError.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool wantsScreenshot(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--screenshot")
+            return true;
+    return false;
+}
+
+TScrollStyle scrollStyle(const QString& name)
+{
+    if (name == QLatin1String("none"))
+        return TScrollStyle::ssNone;
+    if (name == QLatin1String("horizontal"))
+        return TScrollStyle::ssHorizontal;
+    if (name == QLatin1String("vertical"))
+        return TScrollStyle::ssVertical;
+    return TScrollStyle::ssBoth;
+}
+
+void load(THtmlView& view, const QString& file)
+{
+    const QString extension = LinkExtension(SplitAnchor(file).file);
+    if (IsPictureExtension(extension))
+        view.LoadPictureFile(file);
+    else if (extension == QLatin1String(".TXT"))
+        view.LoadTextFile(file);
+    else
+        view.LoadDocumentFile(file);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (wantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("htmlview"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows a page in the HTML viewer control."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("page, text file or picture; FILE#Name scrolls to an anchor"));
+    const QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("control width"), QStringLiteral("W"), QStringLiteral("640"));
+    const QCommandLineOption heightOption(QStringLiteral("height"), QStringLiteral("control height"), QStringLiteral("H"), QStringLiteral("480"));
+    const QCommandLineOption barsOption(QStringLiteral("scrollbars"), QStringLiteral("none, horizontal, vertical or both"), QStringLiteral("STYLE"), QStringLiteral("both"));
+    const QCommandLineOption backgroundOption(QStringLiteral("background"), QStringLiteral("page colour when the page sets none"), QStringLiteral("COLOR"), QStringLiteral("white"));
+    const QCommandLineOption shotOption(QStringLiteral("screenshot"), QStringLiteral("render to OUT.png and exit"), QStringLiteral("OUT.png"));
+    parser.addOptions({widthOption, heightOption, barsOption, backgroundOption, shotOption});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    THtmlView view;
+    view.setWindowTitle(QStringLiteral("htmlview"));
+    view.setDefBackground(QColor::fromString(parser.value(backgroundOption)));
+    view.setScrollBars(scrollStyle(parser.value(barsOption)));
+    view.setVisitedMaxCount(50);
+    view.resize(parser.value(widthOption).toInt(), parser.value(heightOption).toInt());
+    view.OnHotSpotCovered = [&view](const QString& src) {
+        view.setToolTip(src);
+        view.setWindowTitle(src.isEmpty() ? view.DocumentTitle() : src);
+    };
+    try {
+        load(view, parser.positionalArguments().first());
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "htmlview: %s\n", qPrintable(error.message()));
+        return 1;
+    }
+    if (!view.DocumentTitle().isEmpty())
+        view.setWindowTitle(view.DocumentTitle());
+
+    if (parser.isSet(shotOption)) {
+        view.show();
+        QApplication::processEvents();
+        const QString out = parser.value(shotOption);
+        if (!view.grab().save(out)) {
+            std::fprintf(stderr, "htmlview: cannot write %s\n", qPrintable(out));
+            return 1;
+        }
+        return 0;
+    }
+    view.show();
+    return app.exec();
+}
