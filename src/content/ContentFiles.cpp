@@ -61,7 +61,9 @@ void DeletePlainImages()
     QString folder;
     const QStringList names = pictureNames(&folder);
     for (const QString& name : names) {
-        if (!IsEncipheredPictureName(name))
+        // "(E)" in capitals is kept as well: such a picture was never
+        // deciphered, so it is no plain copy.
+        if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
             QFile::remove(folder + name);
         ProcessPendingEvents();
     }

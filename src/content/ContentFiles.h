@@ -4,8 +4,8 @@
 // and temporary copies when the program ends.
 //
 // Enciphered pictures are the "images/*.jpg" files whose name contains the
-// lower-case "(e)"; a picture named with "(E)" is neither deciphered nor
-// deleted. Names are resolved under the application folder without regard
+// lower-case "(e)"; a picture named with "(E)" in capitals is neither
+// deciphered nor deleted. Names are resolved under the application folder without regard
 // to case.
 
 #include <QString>
@@ -31,8 +31,8 @@ QString PlainPictureName(const QString& fileName);
 // each picture.
 void DecryptImages(const DecryptFunction& decrypt);
 
-// Deletes every "images/*.jpg" whose name does not contain "(e)", ignoring
-// failures; pending events run after each entry.
+// Deletes every "images/*.jpg" whose name contains no "(e)" in any case,
+// ignoring failures; pending events run after each entry.
 void DeletePlainImages();
 
 // Deletes the plain tables when the user leaves: "TreeStruct.dat",

@@ -1,0 +1,139 @@
+#include "DialogDriver.h"
+#include "TempFolder.h"
+
+#include "content/ContentFiles.h"
+#include "content/DecryptContentFile.h"
+#include "content/TBlowfishVariant.h"
+#include "content/TempFileList.h"
+#include "platform/AppError.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kPassphrase = QString::fromLatin1(kContentPassphrase);
+
+QByteArray enciphered(const QByteArray& plain)
+{
+    TBlowfishVariant cipher;
+    cipher.KeyFromPassphrase(kPassphrase);
+    QByteArray input = plain;
+    QBuffer in(&input);
+    in.open(QIODevice::ReadOnly);
+    QByteArray output;
+    QBuffer out(&output);
+    out.open(QIODevice::WriteOnly);
+    cipher.EncipherStream(in, out);
+    return output;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+}
+
+TEST(ContentFiles, PlainPictureNamesFollowTheLowerCaseMark)
+{
+    struct Case { const char* name; bool enciphered; const char* plain; };
+    const Case cases[] = {
+        {"btnTips(e).jpg", true, "btnTips.jpg"},
+        {"logo(E).jpg", false, "logo.jpg"},
+        {"two(e)x(e).jpg", true, "twox(e).jpg"},
+        {"a(E)b(e).jpg", true, "ab(e).jpg"},  // the first mark in any case goes
+        {"plain.jpg", false, "plain.jpg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsEncipheredPictureName(c.name), c.enciphered) << c.name;
+        EXPECT_EQ(PlainPictureName(c.name), c.plain) << c.name;
+    }
+}
+
+TEST(ContentFiles, PicturesAreDecipheredAtStartAndPlainOnesDeletedAtExit)
+{
+    TempFolder folder;
+    folder.write("images/btnTips(e).jpg", enciphered("tips picture"));
+    folder.write("images/Banner(e).JPG", enciphered("banner"));
+    folder.write("images/two(e)x(e).jpg", enciphered("twice"));
+    folder.write("images/logo(E).jpg", "capital mark");
+    folder.write("images/btnTips.jpg", "stale copy");
+    folder.write("images/byhand.jpg", "placed by hand");
+    folder.write("images/notes.txt", "not a picture");
+
+    TBlowfishVariant cipher;
+    QStringList calls;
+    DecryptImages([&](const QString& source, const QString& destination) {
+        calls << QDir(folder.path()).relativeFilePath(source) + " -> " + QDir(folder.path()).relativeFilePath(destination);
+        DecryptContentFile(cipher, kPassphrase, source, destination);
+    });
+    EXPECT_EQ(calls, QStringList({"images/Banner(e).JPG -> images/Banner.JPG", "images/btnTips(e).jpg -> images/btnTips.jpg",
+                                  "images/two(e)x(e).jpg -> images/twox(e).jpg"}));
+    EXPECT_EQ(folder.read("images/btnTips.jpg"), "tips picture");
+    EXPECT_EQ(folder.read("images/Banner.JPG"), "banner");
+    EXPECT_EQ(folder.read("images/twox(e).jpg"), "twice");
+    EXPECT_FALSE(folder.exists("images/logo.jpg"));
+
+    DeletePlainImages();
+    EXPECT_EQ(entriesOf(folder.path() + "images"),
+              QStringList({"Banner(e).JPG", "btnTips(e).jpg", "logo(E).jpg", "notes.txt", "two(e)x(e).jpg", "twox(e).jpg"}));
+}
+
+TEST(ContentFiles, PlainPictureThatCannotBeDeletedIsReported)
+{
+    TempFolder folder;
+    folder.write("images/blocked(e).jpg", enciphered("picture"));
+    folder.write("images/blocked.jpg/inside", "a folder cannot be deleted as a file");
+    QString seen;
+    AcceptNextModal(&seen);
+    TBlowfishVariant cipher;
+    EXPECT_THROW(DecryptImages([&](const QString& source, const QString& destination) {
+                     DecryptContentFile(cipher, kPassphrase, source, destination);
+                 }),
+                 AppError);
+    EXPECT_EQ(seen, "Unable to delete: " + folder.path() + "images/blocked.jpg");
+}
+
+TEST(ContentFiles, PlainTablesAreDeletedWithoutRegardToCase)
+{
+    TempFolder folder;
+    const QStringList plain = {"treestruct.dat", "VDATA.DAT", "vranges.dat", "hranges.dat",
+                               "vtips.dat", "treestructt.dat", "treestructb.dat", "tips/general info.htm"};
+    const QStringList kept = {"scores.dat", "treestruct(E).dat", "vdata(e).dat", "tips/welcome.mhe"};
+    for (const QString& name : plain + kept)
+        folder.write(name, "x");
+    DeletePlainTables();
+    for (const QString& name : plain)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+}
+
+TEST(ContentFiles, ExitRemovesEveryTemporaryPairAlsoAfterFailedDeciphering)
+{
+    TempFolder folder;
+    folder.write("data/cat.kvd", enciphered("clip"));
+    folder.write("data/short.kvd", "1234");
+    folder.write("images/btnTips(e).jpg", enciphered("picture"));
+    folder.write("images/btnTips.jpg", "picture");
+    folder.write("Temp.txt", "scratch");
+
+    TBlowfishVariant cipher;
+    TempFileList tempFiles;
+    const QString first = tempFiles.NewCopyName(".mpg");
+    const QString second = tempFiles.NewCopyName(".mpg");
+    EXPECT_NE(first, second);
+    DecryptContentFile(cipher, kPassphrase, folder.path() + "data/cat.kvd", first);
+    DecryptContentFile(cipher, kPassphrase, folder.path() + "data/cat.kvd", second);
+    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/short.kvd", tempFiles.NewCopyName(".jpg")),
+                 AppError);
+    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/missing.kvd", tempFiles.NewCopyName(".html")),
+                 AppError);
+    EXPECT_EQ(entriesOf(folder.tempPath()).size(), 1 + 2 * 2 + 2 + 1) << "first file, two clip pairs, a pair, a lone .tmp";
+
+    CleanUpAtExit(tempFiles);
+    EXPECT_EQ(entriesOf(folder.tempPath()), QStringList());
+    EXPECT_FALSE(folder.exists("Temp.txt"));
+    EXPECT_EQ(entriesOf(folder.path() + "images"), QStringList({"btnTips(e).jpg"}));
+    EXPECT_TRUE(folder.exists("data/cat.kvd"));
+}
