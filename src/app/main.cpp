@@ -1,10 +1,52 @@
-#include <QApplication>
-#include <QWidget>
+// Start-up: the splash, the application title, the main window (which builds
+// its sections while the splash is up), then the dialogs that the main window
+// uses later, and the message loop.
+
+#include "app/IntroForm.h"
+#include "app/MainWindow.h"
+#include "app/OrukApplication.h"
+#include "app/ShowMessageForm.h"
+#include "content/ContentFiles.h"
+#include "platform/TerminationSignals.h"
+
+#include <QDialog>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    OrukApplication application(argc, argv);
+
+    auto splash = std::make_unique<IntroForm>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    QApplication::setApplicationName(QStringLiteral("velorin-oruk-pro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velorin Oruk Pro"));
+
+    std::unique_ptr<MainWindow> frmMain;
+    try {
+        MainWindowOptions options;
+        options.closeSplash = [&splash] { splash.reset(); };
+        frmMain = std::make_unique<MainWindow>(std::move(options));
+    } catch (const std::exception&) {
+        // An error while the sections are built ends the start-up; the plain
+        // copies made so far go with it.
+        splash.reset();
+        DeletePlainTables();
+        DeletePlainImages();
+        OrukApplication::HandleException(std::current_exception());
+        return 1;
+    }
+
+    // The About box and the high-score name dialog come with their sections.
+    ShowMessageForm frmShowMessage;
+    frmMain->SetMessageBoxForm(&frmShowMessage);
+
+    OnTerminationSignal([&frmMain] { frmMain->CloseWithoutQuery(); });
+    frmMain->show();
+    const int exitCode = application.exec();
+    frmMain.reset();
+    return exitCode;
 }

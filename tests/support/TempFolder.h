@@ -3,6 +3,8 @@
 // it while the object lives. Also keeps the temporary folder of the run
 // (TMPDIR) in a folder of its own so that temporary copies can be counted.
 
+#include "QtPrinters.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Helpers for running the program in a private Xvfb server. Source this file.
+
+# Starts Xvfb on a free display number; sets DISPLAY and XVFB_PID.
+start_xvfb() {
+  local number
+  for number in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$number"
+    for _ in $(seq 1 100); do
+      [ -e "/tmp/.X11-unix/X$number" ] && return 0
+      sleep 0.05
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+stop_xvfb() {
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+}
+
+# Prints the id of the visible window whose name matches $1 and whose width
+# is $2 (waits up to 30 s).
+wait_for_window() {
+  local name="$1" width="$2" id w
+  for _ in $(seq 1 300); do
+    for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null); do
+      w=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+      if [ "$w" = "$width" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}

@@ -1,0 +1,258 @@
+#include "app/MainWindow.h"
+
+#include "app/ShowMessageForm.h"
+#include "app/VersionInfo.h"
+#include "app/artwork/Artwork.h"
+#include "content/ContentFiles.h"
+#include "content/TempFileList.h"
+#include "platform/AppError.h"
+#include "platform/ContentPath.h"
+#include "platform/Seams.h"
+#include "player/ClipPlayer.h"
+#include "player/TrackBar.h"
+#include "sections/Look.h"
+#include "sections/PictureButton.h"
+#include "sections/ScoresForm.h"
+#include "sections/TestForm.h"
+#include "sections/TipsForm.h"
+#include "sections/TutorForm.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kClientWidth = 742;
+constexpr int kClientHeight = 515;
+constexpr int kTopStripHeight = 85;
+constexpr int kStatusBarHeight = 19;
+constexpr int kSplashMilliseconds = 1000;
+
+const QString kFeedbackAddress = QStringLiteral("feedback@velorin-oruk.example");
+const QString kQuestionsAddress = QStringLiteral("questions@velorin-oruk.example");
+const QString kWebSite = QStringLiteral("https://www.velorin-oruk.example/");
+
+void openShellAddress(const QString& address)
+{
+    // A refused request is not reported.
+    QDesktopServices::openUrl(QUrl(address));
+}
+}
+
+MainWindow::MainWindow(MainWindowOptions options)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("   Velorin Oruk Pro"));
+    ApplyWindowLook(this);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+    setCentralWidget(client);
+    createTopStrip(client);
+    panMain = new QWidget(client);
+    panMain->setObjectName(QStringLiteral("panMain"));
+    panMain->setGeometry(0, kTopStripHeight, kClientWidth, kClientHeight - kTopStripHeight - kStatusBarHeight);
+    ApplyWindowLook(panMain);
+    createMenu();
+    createStatusBar();
+    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+
+    // 1. The Test section draws its questions from the generator.
+    Randomize();
+    // 2. The sections, in this order; each deciphers and loads its tables now.
+    m_sectionForms = {new TipsForm(*this, panMain), new TutorForm(*this, panMain), new TestForm(*this, panMain),
+                      new ScoresForm(*this, panMain)};
+    // 3. Qt's widgets are double-buffered already.
+    // 4. The temporary-file list, the player that fills it, the plain pictures.
+    m_tempFiles = std::make_unique<TempFileList>();
+    m_player = std::make_unique<ClipPlayer>(*m_tempFiles, options.makeMediaDevice ? options.makeMediaDevice() : nullptr);
+    DecryptImages([this](const QString& source, const QString& destination) {
+        DecryptContentFile(kContentPassphrase, source, destination);
+    });
+    // 5. The picture buttons in their fixed order.
+    m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
+    // 6. The splash stays up a moment longer.
+    WaitMilliseconds(kSplashMilliseconds);
+    if (options.closeSplash)
+        options.closeSplash();
+    // 7. The buttons keep the pictures stored with the window.
+    ShowSection(QStringLiteral("frmTips"));
+    // 8.
+    const QString version = options.fileVersion ? *options.fileVersion : TVersionInfo().FileVersion();
+    statVersion->setText(QStringLiteral("Version: ") + version + QStringLiteral("   "));
+
+    if (const QSize screen = ScreenSize(); screen.isValid())
+        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+MainWindow::~MainWindow()
+{
+    m_player.reset();
+    if (m_tempFiles)
+        CleanUpAtExit(*m_tempFiles);
+}
+
+void MainWindow::createTopStrip(QWidget* client)
+{
+    panTop = new QWidget(client);
+    panTop->setObjectName(QStringLiteral("panTop"));
+    panTop->setGeometry(0, 0, kClientWidth, kTopStripHeight);
+
+    auto* imgBanner = new QLabel(panTop);
+    imgBanner->setObjectName(QStringLiteral("imgBanner"));
+    imgBanner->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("banner"))));
+    imgBanner->setGeometry(panTop->rect());
+
+    btnTips = createSectionButton(QStringLiteral("btnTips"), 449, panTop);
+    btnTutor = createSectionButton(QStringLiteral("btnTutor"), 505, panTop);
+    btnTest = createSectionButton(QStringLiteral("btnTest"), 560, panTop);
+    btnScore = createSectionButton(QStringLiteral("btnScore"), 615, panTop);
+    btnHelp = createSectionButton(QStringLiteral("btnHelp"), 671, panTop);
+
+    btnTips->Activate([this] { showSectionOf(QStringLiteral("btnTips"), QStringLiteral("frmTips")); });
+    btnTutor->Activate([this] { showSectionOf(QStringLiteral("btnTutor"), QStringLiteral("frmTutor")); });
+    btnTest->Activate([this] { showSectionOf(QStringLiteral("btnTest"), QStringLiteral("frmTest")); });
+    btnScore->Activate([this] { showSectionOf(QStringLiteral("btnScore"), QStringLiteral("frmScores")); });
+    btnHelp->Activate([this] { btnHelpClick(); });
+    btnHelp->EnablePressedPictures();
+}
+
+PictureButton* MainWindow::createSectionButton(const QString& name, int left, QWidget* parent)
+{
+    auto* button = new PictureButton(name, parent);
+    button->setGeometry(left, 11, 55, 58);
+    button->SetPicture(Artwork::Picture(name));
+    return button;
+}
+
+void MainWindow::createMenu()
+{
+    QMenuBar* mneMain = menuBar();
+    mneMain->setObjectName(QStringLiteral("mneMain"));
+    QMenu* file = mneMain->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+
+    QMenu* help = mneMain->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Send feedback"), this, [] {
+        openShellAddress(QStringLiteral("mailto:") + kFeedbackAddress + QStringLiteral("?subject=") + QStringLiteral("Feedback"));
+    });
+    help->addAction(QStringLiteral("&Contact us"), this, [] {
+        openShellAddress(QStringLiteral("mailto:") + kQuestionsAddress + QStringLiteral("?subject=") + QStringLiteral("Ask a question"));
+    });
+    help->addSeparator();
+    help->addAction(QStringLiteral("&Visit us online"), this, [] { openShellAddress(kWebSite); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About"));
+    help->addAction(QStringLiteral("&Help"), this, &MainWindow::btnHelpClick);
+    help->addSeparator();
+}
+
+void MainWindow::createStatusBar()
+{
+    QStatusBar* statMain = statusBar();
+    statMain->setObjectName(QStringLiteral("statMain"));
+    statMain->setFixedHeight(kStatusBarHeight);
+    statMain->setSizeGripEnabled(false);
+    statNotice = new QLabel(QStringLiteral("  Choose a section with the buttons at the top right."), statMain);
+    statNotice->setObjectName(QStringLiteral("statNotice"));
+    statNotice->setFixedWidth(371);
+    statVersion = new QLabel(statMain);
+    statVersion->setObjectName(QStringLiteral("statVersion"));
+    statVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statVersion->setMinimumWidth(50);
+    statMain->addWidget(statNotice);
+    statMain->addWidget(statVersion, 1);
+}
+
+void MainWindow::ShowSection(const QString& formName)
+{
+    for (SectionForm* form : std::as_const(m_sectionForms))
+        form->setVisible(form->objectName() == formName);
+}
+
+void MainWindow::SetSectionButtonPictures(const QString& controlName)
+{
+    for (PictureButton* button : std::as_const(m_pictureButtons)) {
+        const QString suffix = button->objectName() == controlName ? QStringLiteral("indent.jpg") : QStringLiteral(".jpg");
+        button->LoadPictureFile(ContentPath(QStringLiteral("images\\") + button->objectName() + suffix));
+    }
+}
+
+void MainWindow::showSectionOf(const QString& buttonName, const QString& formName)
+{
+    SetSectionButtonPictures(buttonName);
+    ShowSection(formName);
+}
+
+void MainWindow::btnHelpClick()
+{
+    // The help window comes with the help pages.
+}
+
+void MainWindow::DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination)
+{
+    blfMain.KeyFromPassphrase(passphrase);
+    blfMain.DecipherFile(source, destination);
+}
+
+int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,
+                               const QString& cancelCaption)
+{
+    if (!m_messageBox)
+        throw AppError(QStringLiteral("The message box is not ready yet."));
+    return m_messageBox->ShowMessageBox(message, iconName, okCaption, cancelCaption);
+}
+
+ClipPlayer& MainWindow::MediaPlayer()
+{
+    return *m_player;
+}
+
+TempFileList& MainWindow::TempFiles()
+{
+    return *m_tempFiles;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closeConfirmed)
+        return event->accept();
+    // Refused until the user says yes; an error in the box refuses it too.
+    event->ignore();
+    const int result = ShowMessageBox(QStringLiteral("You are about to exit Velorin Oruk Pro!\nDo you want to continue?"),
+                                      QStringLiteral("confirmation"), QStringLiteral("Yes"), QStringLiteral("No"));
+    if (result != 1)
+        return;
+    DeletePlainTables();
+    m_closeConfirmed = true;
+    event->accept();
+}
+
+void MainWindow::CloseWithoutQuery()
+{
+    DeletePlainTables();
+    m_closeConfirmed = true;
+    close();
+}
+
+// On a screen of exactly 800 x 600 the window keeps to the top edge. The
+// window itself rarely paints (its children cover it), so the rule runs on
+// every paint, show and move of the window.
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Paint || type == QEvent::Show || type == QEvent::Move || type == QEvent::UpdateRequest) &&
+        ScreenSize() == QSize(800, 600) && y() != 0) {
+        move(x(), 0);
+        update();
+    }
+    return handled;
+}

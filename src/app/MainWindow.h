@@ -1,0 +1,90 @@
+#pragma once
+// The main window: a fixed-size window with a banner strip of five picture
+// buttons, a client panel holding the four section forms (exactly one shown
+// at a time), a menu and a two-panel status bar. It owns the content cipher,
+// the clip player, the list of temporary files and the section forms, and
+// cleans up every plain copy of the content when it closes.
+
+#include "content/TBlowfishVariant.h"
+#include "sections/SectionHost.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ClipPlayer;
+class MediaDevice;
+class PictureButton;
+class QLabel;
+class SectionForm;
+class ShowMessageForm;
+class TempFileList;
+
+struct MainWindowOptions {
+    // Closes the splash; called once the window is built.
+    std::function<void()> closeSplash;
+    // The version shown in the status bar; the program's own when unset.
+    std::optional<QString> fileVersion;
+    // Makes the player's media device; FFmpeg when unset.
+    std::function<std::unique_ptr<MediaDevice>()> makeMediaDevice;
+};
+
+class MainWindow : public QMainWindow, public SectionHost {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    // The message box form is created after the main window.
+    void SetMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
+
+    void ShowSection(const QString& formName);
+    void SetSectionButtonPictures(const QString& controlName);
+
+    // Ends the program without asking, as the "Yes" of the close query does
+    // (used when the session ends the program).
+    void CloseWithoutQuery();
+
+    // SectionHost
+    void DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination) override;
+    int ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,
+                       const QString& cancelCaption) override;
+    ClipPlayer& MediaPlayer() override;
+    TempFileList& TempFiles() override;
+
+    QList<SectionForm*> SectionForms() const { return m_sectionForms; }
+    QList<PictureButton*> PictureButtons() const { return m_pictureButtons; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void createMenu();
+    void createTopStrip(QWidget* client);
+    void createStatusBar();
+    PictureButton* createSectionButton(const QString& name, int left, QWidget* parent);
+    void showSectionOf(const QString& buttonName, const QString& formName);
+    void btnHelpClick();
+
+    TBlowfishVariant blfMain;
+    ShowMessageForm* m_messageBox = nullptr;
+    std::unique_ptr<TempFileList> m_tempFiles;
+    std::unique_ptr<ClipPlayer> m_player;
+    QList<SectionForm*> m_sectionForms;
+    QList<PictureButton*> m_pictureButtons;
+    bool m_closeConfirmed = false;
+
+    QWidget* panTop = nullptr;
+    QWidget* panMain = nullptr;
+    PictureButton* btnTips = nullptr;
+    PictureButton* btnTutor = nullptr;
+    PictureButton* btnTest = nullptr;
+    PictureButton* btnScore = nullptr;
+    PictureButton* btnHelp = nullptr;
+    QLabel* statNotice = nullptr;
+    QLabel* statVersion = nullptr;
+};

@@ -1,0 +1,51 @@
+#include "app/OrukApplication.h"
+
+#include "platform/AppError.h"
+#include "platform/PlainMessage.h"
+
+#include <utility>
+
+namespace {
+OrukApplication::ErrorHandler& errorHandler()
+{
+    static OrukApplication::ErrorHandler handler = [](const QString& message) {
+        ShowPlainMessage(message, PlainMessageIcon::Error);
+    };
+    return handler;
+}
+}
+
+QString ExceptionMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.message();
+    } catch (const std::exception& other) {
+        return QString::fromLocal8Bit(other.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+OrukApplication::OrukApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool OrukApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception&) {
+        HandleException(std::current_exception());
+    }
+    return false;
+}
+
+void OrukApplication::HandleException(std::exception_ptr error)
+{
+    errorHandler()(ExceptionMessage(error));
+}
+
+OrukApplication::ErrorHandler OrukApplication::SetErrorHandler(ErrorHandler handler)
+{
+    return std::exchange(errorHandler(), std::move(handler));
+}

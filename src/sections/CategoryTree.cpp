@@ -1,0 +1,206 @@
+#include "sections/CategoryTree.h"
+
+#include "app/artwork/Artwork.h"
+#include "content/TextHelpers.h"
+#include "content/TreeStructure.h"
+#include "platform/AppError.h"
+#include "platform/ContentPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSet>
+
+#include <functional>
+
+namespace {
+const QList<QIcon>& treeIcons()
+{
+    // Each icon carries the node's picture and, as its selected mode, the
+    // picture of the selected node.
+    static const QList<QIcon> icons = [] {
+        QList<QIcon> result;
+        for (int index = 0; index < 6; index += 2) {
+            QIcon icon;
+            icon.addPixmap(QPixmap::fromImage(Artwork::TreeImage(index)), QIcon::Normal);
+            icon.addPixmap(QPixmap::fromImage(Artwork::TreeImage(index + 1)), QIcon::Selected);
+            result.append(icon);
+        }
+        return result;
+    }();
+    return icons;
+}
+
+class CategoryTreeItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DecorationRole && column == 0) {
+            if (const auto* tree = qobject_cast<const CategoryTree*>(treeWidget()))
+                return treeIcons().at(tree->ImageIndex(this) / 2);
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
+// The names in the application's data folder, so that the clip check of a
+// filter lists the folder once instead of once per node.
+class ClipFiles {
+public:
+    ClipFiles()
+    {
+        const QString folder = ContentPath(QStringLiteral("data"));
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            m_lowerCaseNames.insert(name.toLower());
+    }
+
+    bool Exists(const QString& word) const
+    {
+        const QString name = word + QStringLiteral(".kvd");
+        if (name.contains('/') || name.contains('\\'))
+            return QFileInfo::exists(ContentPath(QStringLiteral("data\\") + name));
+        return m_lowerCaseNames.contains(name.toLower());
+    }
+
+private:
+    QSet<QString> m_lowerCaseNames;
+};
+
+QString comparedPart(const QString& text, qsizetype length, TreeMatchMode mode)
+{
+    switch (mode) {
+    case TreeMatchMode::WordsBeginWith:
+        return text.left(length);
+    case TreeMatchMode::WordsEndWith:
+        return text.right(length);
+    case TreeMatchMode::EntireWordsOnly:
+        break;
+    }
+    return text;
+}
+
+// Repainting is suspended for the whole of an operation, also when it fails.
+class RepaintSuspension {
+public:
+    explicit RepaintSuspension(QTreeWidget* tree) : m_tree(tree) { m_tree->setUpdatesEnabled(false); }
+    ~RepaintSuspension() { m_tree->setUpdatesEnabled(true); }
+
+private:
+    QTreeWidget* m_tree;
+};
+}
+
+CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, QWidget* parent)
+    : QTreeWidget(parent), m_entryKind(entryKind)
+{
+    setObjectName(objectName);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    setUniformRowHeights(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto* menu = new QMenu(this);
+    menu->setObjectName(entryKind == TreeEntryKind::Word ? QStringLiteral("popTutorExpand") : QStringLiteral("popTipsExpand"));
+    menu->addAction(QStringLiteral("&Expand All"), this, [this] {
+        ExpandAllNodes();
+        SelectFirstNode();
+    });
+    menu->addAction(QStringLiteral("&Collapse All"), this, [this] {
+        CollapseAllNodes();
+        SelectFirstNode();
+    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& at) { menu->popup(viewport()->mapToGlobal(at)); });
+}
+
+int CategoryTree::ImageIndex(const QTreeWidgetItem* node) const
+{
+    if (node->childCount() > 0)
+        return 0;
+    return m_entryKind == TreeEntryKind::Word ? 2 : 4;
+}
+
+bool CategoryTree::IsEntry(const QTreeWidgetItem* node) const
+{
+    return node && ImageIndex(node) != 0;
+}
+
+void CategoryTree::LoadTreeFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                       ErrorKind::InputOutput);
+    const QByteArray bytes = file.readAll();
+
+    RepaintSuspension suspension(this);
+    clear();
+    QList<QTreeWidgetItem*> nodes;
+    ParseTreeStructure(bytes, [&](int, const TreeNode& line) {
+        if (line.parent >= 0)
+            nodes.append(new CategoryTreeItem(nodes[line.parent], QStringList{line.text}));
+        else
+            nodes.append(new CategoryTreeItem(this, QStringList{line.text}));
+    });
+}
+
+void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
+{
+    RepaintSuspension suspension(this);
+    const ClipFiles clipFiles;
+    const QString searched = UpperCaseAscii(word);
+
+    // Visits `node` after its children and deletes it when nothing below it
+    // survived and it is no matching word with a clip.
+    std::function<void(QTreeWidgetItem*)> visit = [&](QTreeWidgetItem* node) {
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            visit(node->child(i));
+        if (node->childCount() > 0)
+            return;
+        const QString text = node->text(0);
+        const QString compared = UpperCaseAscii(TrimControlAndBlank(comparedPart(text, word.size(), mode)));
+        if (compared != searched || !clipFiles.Exists(text))
+            delete node;
+    };
+    for (int i = topLevelItemCount() - 1; i >= 0; --i)
+        visit(topLevelItem(i));
+}
+
+void CategoryTree::ExpandAllNodes()
+{
+    expandAll();
+}
+
+void CategoryTree::CollapseAllNodes()
+{
+    collapseAll();
+}
+
+void CategoryTree::SelectFirstNode()
+{
+    QTreeWidgetItem* first = topLevelItem(0);
+    if (!first)
+        return;
+    scrollToItem(first);
+    setCurrentItem(first);
+}
+
+QTreeWidgetItem* CategoryTree::NextInTreeOrder(QTreeWidgetItem* node)
+{
+    if (node->childCount() > 0)
+        return node->child(0);
+    for (QTreeWidgetItem* at = node; at; at = at->parent()) {
+        QTreeWidgetItem* parent = at->parent();
+        const int index = parent ? parent->indexOfChild(at) : at->treeWidget()->indexOfTopLevelItem(at);
+        const int siblings = parent ? parent->childCount() : at->treeWidget()->topLevelItemCount();
+        if (index + 1 < siblings)
+            return parent ? parent->child(index + 1) : at->treeWidget()->topLevelItem(index + 1);
+    }
+    return nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A read-only tree of categories and entries, filled from a tree-structure
+// file: the Tutor's word tree and the Tips' tip tree. A node with children is
+// a category; a node without children is an entry (a word or a tip). The
+// node's picture is decided each time it is drawn, from whether it has a
+// child at that moment.
+
+#include <QTreeWidget>
+
+enum class TreeEntryKind { Word, Tip };
+
+enum class TreeMatchMode { EntireWordsOnly = 0, WordsBeginWith = 1, WordsEndWith = 2 };
+
+class CategoryTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    CategoryTree(const QString& objectName, TreeEntryKind entryKind, QWidget* parent);
+
+    // 0 for a category (1 when selected), 2 for a word (3), 4 for a tip (5).
+    int ImageIndex(const QTreeWidgetItem* node) const;
+    bool IsEntry(const QTreeWidgetItem* node) const;
+
+    // Replaces the whole tree with the nodes of a plain tree-structure file.
+    // A missing file raises the open error and leaves the tree as it was; a
+    // level error raises "Invalid level (%d) for item "%s"" and keeps the
+    // nodes added before the bad line.
+    void LoadTreeFile(const QString& fileName);
+
+    // Deletes every node that does not lead to a word matching `word` in
+    // `mode` whose clip file (data\ + text + ".kvd") exists.
+    void FilterTreeByWord(const QString& word, TreeMatchMode mode);
+
+    void ExpandAllNodes();
+    void CollapseAllNodes();
+    // Makes the first node visible and selects it (nothing on an empty tree).
+    void SelectFirstNode();
+
+    // Nodes in depth-first order, children before the next sibling,
+    // collapsed branches included.
+    static QTreeWidgetItem* NextInTreeOrder(QTreeWidgetItem* node);
+
+private:
+    TreeEntryKind m_entryKind;
+};

@@ -1,0 +1,21 @@
+#include "sections/PictureFile.h"
+
+#include "platform/AppError.h"
+
+#include <QFile>
+#include <QImageReader>
+
+QImage LoadPicture(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                       ErrorKind::InputOutput);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw AppError(QStringLiteral("Bitmap image is not valid: \"%1\". %2").arg(fileName, reader.errorString()),
+                       ErrorKind::Corrupted);
+    return picture;
+}

@@ -1,0 +1,6 @@
+#include "sections/ScoresForm.h"
+
+ScoresForm::ScoresForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmScores"), host, panel)
+{
+    SetBackgroundPicture(QStringLiteral("skinScores"));
+}

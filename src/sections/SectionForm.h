@@ -1,0 +1,26 @@
+#pragma once
+// A section of the main window: a borderless child of the main window's
+// client panel that fills it. Exactly one section is visible at a time; the
+// main window's ShowSection switches them, which runs FormShow / FormHide.
+
+#include <QWidget>
+
+class SectionHost;
+
+class SectionForm : public QWidget {
+    Q_OBJECT
+public:
+    SectionForm(const QString& objectName, SectionHost& host, QWidget* panel);
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormHide() {}
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // Puts the background picture `name` (drawn by the artwork) under the form.
+    void SetBackgroundPicture(const QString& name);
+
+    SectionHost& m_host;
+};

@@ -1,0 +1,6 @@
+#include "sections/TestForm.h"
+
+TestForm::TestForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTest"), host, panel)
+{
+    SetBackgroundPicture(QStringLiteral("skinTest"));
+}

@@ -1,0 +1,6 @@
+#include "sections/TipsForm.h"
+
+TipsForm::TipsForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTips"), host, panel)
+{
+    SetBackgroundPicture(QStringLiteral("skinTips"));
+}

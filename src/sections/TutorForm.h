@@ -1,0 +1,64 @@
+#pragma once
+// The Tutor section: the tree of categories and words on the left, the video
+// panel on the right with Play, Slow play and Next. Choosing a word deciphers
+// its clip into a fresh temporary file and plays it. A search prunes the tree
+// to the words that match, and Reset brings the whole tree back.
+
+#include "sections/SectionForm.h"
+
+class CategoryTree;
+class ClickableLabel;
+class PictureButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidgetItem;
+class TrackBar;
+
+class TutorForm : public SectionForm {
+    Q_OBJECT
+public:
+    TutorForm(SectionHost& host, QWidget* panel);
+
+    // Handlers, named after their control and event.
+    void btnPlayClick();
+    void btnSlowPlayClick();
+    void btnNextClick();
+    void lblSeachTutorClick();
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createSearchControls();
+    void createVideoControls();
+    void createButtons();
+
+    bool isWordSelected() const;
+    void playSelectedWord();
+    void moveFocusOffTrackBar();
+    void showTutorMessage();
+    void search();
+    void reset();
+    void reloadTree();
+    void tbarTutorEnter();
+    void tbarTutorChange();
+
+    QComboBox* cmbSearch;
+    QLineEdit* edtSearch;
+    ClickableLabel* lblSeachTutor;
+    QLabel* lblSearchResult;
+    CategoryTree* trvFiles;
+    QLabel* lblTutorHeader;
+    QWidget* panVideo;
+    TrackBar* tbarTutor;
+    PictureButton* btnPlay;
+    PictureButton* btnSlowPlay;
+    PictureButton* btnNext;
+
+    // The temporary copy made for the last chosen word.
+    QString m_clipFileName;
+    // Whether a node was selected since the tree was last filled.
+    bool m_selectedSinceFill = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Builds a small enciphered application folder for tests of the main window
+// and the sections: the word tree, the pictures and, on request, clips.
+
+#include <QString>
+#include <QStringList>
+
+class TempFolder;
+
+// The passphrase the program deciphers its content with.
+QString ContentPassphraseForTests();
+
+// Enciphers `plain` bytes into `relativeName` under the folder.
+void WriteEnciphered(const TempFolder& folder, const QString& relativeName, const QByteArray& plain);
+
+// Every picture the program loads, as images\<name>(e).jpg.
+void WriteEncipheredPictures(const TempFolder& folder);
+
+// "treestruct(E).dat" holding `treeText` (lines separated by "\n", levels by tabs).
+void WriteWordTree(const TempFolder& folder, const QString& treeText);
+
+// data\<word>.kvd for each word: a real 320 x 240 MPEG-1 clip of `frames` frames.
+void WriteWordClips(const TempFolder& folder, const QStringList& words, int frames = 10);
+
+// A complete small folder: pictures, the tree below and clips for its words.
+void WriteSmallAppFolder(const TempFolder& folder);
+QString SmallWordTree();
