@@ -2,7 +2,7 @@
 
 const QString kInvalidFileFormat = QStringLiteral("Invalid file format");
 
-ECipherException::ECipherException(const QString& message)
-    : AppError(message, ErrorKind::Corrupted)
+ECipherException::ECipherException(const QString& message, const QString& fileName)
+    : AppError(message, ErrorKind::Corrupted), m_fileName(fileName)
 {
 }

@@ -6,7 +6,14 @@
 
 class ECipherException : public AppError {
 public:
-    explicit ECipherException(const QString& message);
+    explicit ECipherException(const QString& message, const QString& fileName = QString());
+
+    // The enciphered file whose bytes were refused, when a file operation
+    // raised the error; the message itself stays as it is.
+    QString fileName() const { return m_fileName; }
+
+private:
+    QString m_fileName;
 };
 
 extern const QString kInvalidFileFormat;

@@ -116,10 +116,14 @@ void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFile
     }
     QFile out(outFileName);
     CreateFileForWriting(out, QIODevice::Unbuffered);
-    if (direction == FileDirection::Encipher)
-        EncipherStream(in, out);
-    else
-        DecipherStream(in, out);
+    try {
+        if (direction == FileDirection::Encipher)
+            EncipherStream(in, out);
+        else
+            DecipherStream(in, out);
+    } catch (const ECipherException& e) {
+        throw ECipherException(e.message(), inFileName);
+    }
     out.close();
     if (out.error() != QFileDevice::NoError)
         throw CannotWriteFile(outFileName, out.errorString());

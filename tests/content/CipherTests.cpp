@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "content/BlowfishTables.h"
+#include "content/DigestBlockMixer.h"
 #include "content/DecryptContentFile.h"
 #include "content/ECipherException.h"
 #include "content/PassphraseDigest.h"
@@ -101,6 +102,22 @@ TEST(PassphraseDigest, MatchesTheKnownVectorForAbc)
     EXPECT_EQ(PassphraseDigest("abc", 16).toHex(' '), QByteArray("2a a1 7b aa 76 a4 c4 cd 4b 73 a5 f9 34 b4 cc 1a"));
     EXPECT_EQ(PassphraseDigest("abc", 300).size(), 256);
     EXPECT_EQ(PassphraseDigest("abc", 300).left(16), PassphraseDigest("abc", 16));
+}
+
+TEST(DigestBlockMixer, ReverseDirectionUndoesTheForwardOne)
+{
+    const std::array<quint32, 4> key = {0x01234567, 0x89ABCDEF, 0xDEADBEEF, 0x0BADF00D};
+    for (int rounds : {2, 8, 16, 40}) {
+        const DigestBlockMixer forward(key, rounds, DigestBlockMixer::Direction::Forward);
+        const DigestBlockMixer reverse(key, rounds, DigestBlockMixer::Direction::Reverse);
+        EXPECT_EQ(forward.roundCount(), std::clamp(rounds, 4, 16));
+        QByteArray block = patternBytes(16, quint32(rounds));
+        const QByteArray original = block;
+        forward.transform(reinterpret_cast<quint8*>(block.data()));
+        EXPECT_NE(block, original);
+        reverse.transform(reinterpret_cast<quint8*>(block.data()));
+        EXPECT_EQ(block, original) << rounds;
+    }
 }
 
 TEST(BlowfishTables, AreTheDigitsOfPi)
@@ -230,6 +247,7 @@ TEST(CipherFiles, ShortInputFailsAndLeavesAnEmptyOutput)
         } catch (const ECipherException& e) {
             EXPECT_EQ(e.message(), "Invalid file format");
             EXPECT_EQ(e.kind(), ErrorKind::Corrupted);
+            EXPECT_EQ(e.fileName(), in);
         }
         EXPECT_TRUE(folder.exists("plain.dat"));
         EXPECT_EQ(folder.read("plain.dat").size(), 0) << size;
