@@ -1,8 +1,8 @@
 #include "TempFolder.h"
 
-#include "PackBuilder.h"
-#include "PackChecker.h"
-#include "PackCommand.h"
+#include "oruk-pack/PackBuilder.h"
+#include "oruk-pack/PackChecker.h"
+#include "oruk-pack/PackCommand.h"
 #include "content/DecryptContentFile.h"
 #include "content/RecordFile.h"
 #include "content/Records.h"
