@@ -1,6 +1,6 @@
 #include "SampleBuilder.h"
 
-#include "SourceTables.h"
+#include "SampleSources.h"
 #include "app/artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
 #include "platform/AppError.h"
@@ -103,11 +103,11 @@ void SampleBuilder::run()
     writePictures();
     writeTipMedia();
     std::vector<ClipJob> jobs;
-    for (const QString& word : SourceTables::Words(m_source + QStringLiteral("words.tsv"))) {
+    for (const QString& word : SampleSources::Words(m_source + QStringLiteral("words.tsv"))) {
         CheckFileName(word, m_source + QStringLiteral("words.tsv"));
         jobs.push_back({word, m_output + QStringLiteral("clips/") + word + QStringLiteral(".mpg")});
     }
-    for (const TipEntry& tip : SourceTables::Tips(m_source + QStringLiteral("tips.tsv"))) {
+    for (const SampleSources::Tip& tip : SampleSources::Tips(m_source + QStringLiteral("tips.tsv"))) {
         if (tip.kind == QStringLiteral("KVX")) {
             const QString name = QFileInfo(tip.fileName).completeBaseName();
             jobs.push_back({name, m_output + QStringLiteral("tips/") + name + QStringLiteral(".mpg")});
@@ -150,12 +150,12 @@ void SampleBuilder::writeTipMedia() const
 {
     const QString tipsTsv = m_source + QStringLiteral("tips.tsv");
     QStringList pictures;
-    for (const TipEntry& tip : SourceTables::Tips(tipsTsv)) {
+    for (const SampleSources::Tip& tip : SampleSources::Tips(tipsTsv)) {
         CheckFileName(tip.fileName, tipsTsv);
         if (tip.kind == QStringLiteral("JPG"))
             pictures.append(tip.fileName);
         else if (tip.kind == QStringLiteral("HTM"))
-            pictures.append(SourceTables::PagePictures(m_source + QStringLiteral("tips/") + tip.fileName));
+            pictures.append(SampleSources::PagePictures(m_source + QStringLiteral("tips/") + tip.fileName));
     }
     pictures.removeDuplicates();
     for (const QString& picture : pictures) {

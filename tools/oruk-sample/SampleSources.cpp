@@ -1,11 +1,11 @@
-#include "SourceTables.h"
+#include "SampleSources.h"
 
 #include "platform/AppError.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-namespace SourceTables {
+namespace SampleSources {
 
 namespace {
 QStringList ReadLines(const QString& path)
@@ -44,9 +44,9 @@ QStringList Words(const QString& wordsTsv)
     return words;
 }
 
-std::vector<TipEntry> Tips(const QString& tipsTsv)
+std::vector<Tip> Tips(const QString& tipsTsv)
 {
-    std::vector<TipEntry> tips;
+    std::vector<Tip> tips;
     const QStringList lines = ReadLines(tipsTsv);
     for (int i = 0; i < lines.size(); ++i) {
         if (Skipped(lines[i]))

@@ -8,15 +8,15 @@
 #include <QStringList>
 #include <vector>
 
-struct TipEntry {
+namespace SampleSources {
+
+struct Tip {
     QString fileName;  // with extension, e.g. "Hand shapes.jpg"
     QString kind;      // "KVX", "JPG" or "HTM"
 };
 
-namespace SourceTables {
-
 QStringList Words(const QString& wordsTsv);
-std::vector<TipEntry> Tips(const QString& tipsTsv);
+std::vector<Tip> Tips(const QString& tipsTsv);
 // The picture file names that an HTML page refers to through <img src="...">.
 QStringList PagePictures(const QString& pagePath);
 
