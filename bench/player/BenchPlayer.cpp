@@ -1,0 +1,318 @@
+// Measures the clip player on a 2-second 320 x 240 MPEG-1 clip, side by side
+// in one run, and prints medians and ratios:
+//   (a) a word chosen to its first frame drawn: decipher + open + first
+//       paint, leaving out the player's fixed 100 ms wait (target < 30 ms);
+//   (b) CPU time of playing the clip to its end against CPU time of a plain
+//       FFmpeg decode loop over the same clip (target ratio <= 2);
+//   (c) one slow-play step (the player's tick: seek one frame on, repaint)
+//       against one frame's decoding (target: about one frame's cost).
+//
+//   For (b) two references are printed: the project's plain decode loop in
+//   this process, and the ffmpeg command (`ffmpeg -i CLIP -f null -`, its
+//   CPU time as a child process) when it is installed. A third figure is the
+//   floor that no player can go below: waking at the clip's rate and painting
+//   a ready picture each time, without any decoding.
+//
+// Usage: bench_player [RUNS]   (default 9; runs offscreen without a display)
+
+#include "ClipWriter.h"
+#include "content/DecryptContentFile.h"
+#include "content/TBlowfishVariant.h"
+#include "content/TempFileList.h"
+#include "platform/Seams.h"
+#include "player/ClipDecoder.h"
+#include "player/ClipPlayer.h"
+#include "player/FfmpegHandles.h"
+#include "player/FfmpegMediaDevice.h"
+#include "player/TrackBar.h"
+#include "player/VideoSurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+}
+
+namespace {
+
+constexpr int kFrames = 50;
+constexpr int kFramesPerSecond = 25;
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A plain background with a hand-like shape moving across it and the word
+// below: much like a sign clip.
+QImage drawSignFrame(int frame)
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient background(0, 0, 0, 240);
+    background.setColorAt(0, QColor(30, 70, 110));
+    background.setColorAt(1, QColor(10, 30, 60));
+    painter.fillRect(picture.rect(), background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(230, 190, 160));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(130, 70), 32, 40);
+    const double t = frame / double(kFrames);
+    painter.drawEllipse(QPointF(60 + 200 * t, 150 - 60 * std::sin(t * 6.28)), 22, 26);
+    painter.setPen(Qt::white);
+    QFont font;
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 190, 320, 40), Qt::AlignCenter, QStringLiteral("BOOK %1").arg(frame));
+    return picture;
+}
+
+// Opens, finds the video and decodes every frame, nothing more.
+int plainDecode(const QString& path)
+{
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return -1;
+    InputContextPtr input(raw);
+    avformat_find_stream_info(input.get(), nullptr);
+    const int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec = avcodec_find_decoder(input->streams[stream]->codecpar->codec_id);
+    CodecContextPtr context(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(context.get(), input->streams[stream]->codecpar);
+    context->thread_count = 1;
+    avcodec_open2(context.get(), codec, nullptr);
+    PacketPtr packet(av_packet_alloc());
+    FramePtr frame(av_frame_alloc());
+    int frames = 0;
+    auto drain = [&] {
+        while (avcodec_receive_frame(context.get(), frame.get()) == 0)
+            ++frames;
+    };
+    while (av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == stream) {
+            avcodec_send_packet(context.get(), packet.get());
+            drain();
+        }
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(context.get(), nullptr);
+    drain();
+    return frames;
+}
+
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
+        + usage.ru_stime.tv_usec / 1e3;
+}
+
+// CPU time of `ffmpeg -i CLIP -f null -` with one decoding thread; negative
+// when the command is missing or fails.
+double ffmpegCommandCpuMs(const QString& clip)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        return -1;
+    const double before = childrenCpuMs();
+    const int code = QProcess::execute(program, {"-nostdin", "-v", "error", "-threads", "1", "-i", clip, "-f", "null", "-"});
+    return code == 0 ? childrenCpuMs() - before : -1;
+}
+
+// Wakes at the clip's rate and paints a ready picture each time.
+double wakeAndPaintCpuMs(QWidget& panel)
+{
+    VideoSurface surface(&panel);
+    const QImage pictures[2] = {drawSignFrame(0), drawSignFrame(kFrames / 2)};
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        surface.showPicture(pictures[ticks % 2], QSize(320, 240));
+    });
+    const double start = cpuMs();
+    timer.start(1000 / kFramesPerSecond);
+    while (ticks < kFrames)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return cpuMs() - start;
+}
+
+void report(const char* what, double value, const char* unit)
+{
+    std::printf("  %-52s %9.3f %s\n", what, value, unit);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    av_log_set_level(AV_LOG_ERROR);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    SetWaitFunction([](int) {});
+
+    QTemporaryDir folder;
+    const QString plainClip = folder.filePath("book.mpg");
+    WriteClip(plainClip, {320, 240, kFramesPerSecond, ClipSpec::Codec::Mpeg1}, kFrames, drawSignFrame);
+    const QString enciphered = folder.filePath("book.kvd");
+    {
+        TBlowfishVariant cipher;
+        cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
+        cipher.EncipherFile(plainClip, enciphered);
+    }
+    std::printf("bench_player: %d runs, clip %d frames 320 x 240 at %d fps, %lld bytes, platform %s\n", runs, kFrames,
+                kFramesPerSecond, static_cast<long long>(QFile(plainClip).size()),
+                qPrintable(QGuiApplication::platformName()));
+
+    QWidget panel;
+    panel.resize(320, 240);
+    panel.show();
+    (void)QTest::qWaitForWindowExposed(&panel);
+
+    // (a) decipher + open + first frame drawn.
+    {
+        std::vector<double> decipher, open, draw, total;
+        TBlowfishVariant cipher;
+        FfmpegMediaDevice device;
+        for (int run = 0; run < runs + 1; ++run) {
+            const QString copy = folder.filePath(QStringLiteral("copy%1.mpg").arg(run));
+            QElapsedTimer clock;
+            clock.start();
+            DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), enciphered, copy);
+            const double deciphered = clock.nsecsElapsed() / 1e6;
+            device.Open(copy, &panel);
+            const double opened = clock.nsecsElapsed() / 1e6;
+            panel.repaint();
+            const double drawn = clock.nsecsElapsed() / 1e6;
+            device.Close();
+            if (run == 0)
+                continue;  // the first run warms the caches and the decoder tables
+            decipher.push_back(deciphered);
+            open.push_back(opened - deciphered);
+            draw.push_back(drawn - opened);
+            total.push_back(drawn);
+        }
+        std::printf("(a) word chosen to first frame drawn (the fixed 100 ms wait left out), medians:\n");
+        report("decipher", medianOf(decipher), "ms");
+        report("open (packet scan + first frame decoded)", medianOf(open), "ms");
+        report("first paint", medianOf(draw), "ms");
+        report("total (target < 30 ms)", medianOf(total), "ms");
+    }
+
+    // (b) CPU time: play to the end against a plain decode loop.
+    {
+        std::vector<double> play, decode, wall, command, floor;
+        for (int run = 0; run < runs; ++run) {
+            command.push_back(ffmpegCommandCpuMs(plainClip));
+            floor.push_back(wakeAndPaintCpuMs(panel));
+
+            const double decodeStart = cpuMs();
+            if (plainDecode(plainClip) != kFrames)
+                std::printf("  warning: the plain loop did not decode %d frames\n", kFrames);
+            decode.push_back(cpuMs() - decodeStart);
+
+            FfmpegMediaDevice device;
+            bool ended = false;
+            QElapsedTimer clock;
+            clock.start();
+            const double playStart = cpuMs();
+            device.Open(plainClip, &panel);
+            device.Play([&ended] { ended = true; });
+            while (!ended)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            play.push_back(cpuMs() - playStart);
+            wall.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        const double playMs = medianOf(play);
+        const double decodeMs = medianOf(decode);
+        std::printf("(b) CPU time of one clip, medians:\n");
+        report("plain decode loop (open + decode every frame)", decodeMs, "ms CPU");
+        report("play to the end (open + play + draw every frame)", playMs, "ms CPU");
+        report("play wall time (clip lasts 2000 ms)", medianOf(wall), "ms");
+        report("floor: wake at 25 fps and paint, no decoding", medianOf(floor), "ms CPU");
+        report("ratio play / plain decode loop (target <= 2.00)", playMs / decodeMs, "");
+        const double commandMs = medianOf(command);
+        if (commandMs > 0) {
+            report("ffmpeg -i CLIP -f null - (child process)", commandMs, "ms CPU");
+            report("ratio play / ffmpeg command (target <= 2.00)", playMs / commandMs, "");
+        } else {
+            std::printf("  the ffmpeg command is not installed: no command reference\n");
+        }
+    }
+
+    // (c) one slow-play step against one frame's decoding.
+    {
+        TempFileList tempFiles;
+        ClipPlayer player(tempFiles);
+        TrackBar bar(&panel);
+        std::vector<double> steps, seeks, frames, backSeeks;
+        for (int run = 0; run < runs; ++run) {
+            player.SlowPlayClip(150, plainClip, &bar, &panel);
+            player.StopTimers();
+            while (player.device().Position() < kFrames - 1) {
+                QElapsedTimer clock;
+                clock.start();
+                player.tmrSlowPlayTimer();
+                steps.push_back(clock.nsecsElapsed() / 1e6);
+            }
+            auto& device = static_cast<FfmpegMediaDevice&>(player.device());
+            for (int position = kFrames - 2; position > 0; position -= 7) {
+                QElapsedTimer clock;
+                clock.start();
+                device.Seek(position);
+                backSeeks.push_back(clock.nsecsElapsed() / 1e6);
+                clock.restart();
+                device.Seek(position + 1);
+                seeks.push_back(clock.nsecsElapsed() / 1e6);
+            }
+            auto decoder = ClipDecoder::Open(plainClip);
+            for (;;) {
+                QElapsedTimer clock;
+                clock.start();
+                if (!decoder->DecodeNext())
+                    break;
+                frames.push_back(clock.nsecsElapsed() / 1e6);
+            }
+        }
+        const double frameMs = medianOf(frames);
+        std::printf("(c) slow play, medians per step:\n");
+        report("one frame's decoding (read on)", frameMs, "ms");
+        report("device Seek(position + 1) (decode + scale)", medianOf(seeks), "ms");
+        report("player's slow-play tick (seek + repaint + events)", medianOf(steps), "ms");
+        report("device seek backwards (from a key frame), for contrast", medianOf(backSeeks), "ms");
+        report("ratio Seek(position + 1) / one frame's decoding", medianOf(seeks) / frameMs, "");
+    }
+    return 0;
+}
