@@ -1,6 +1,9 @@
 #include "HtmlParser.h"
 
+#include "NestingGuard.h"
+
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -153,6 +156,17 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
     QString out;           // built only once an include changes the text
     qsizetype copied = 0;  // s[0, copied) is already in `out`
     bool rewritten = false;
+    NestingGuard guard;
+    // Replaces s[from, to) in the output.
+    const auto replace = [&](qsizetype from, qsizetype to, const QString& with) {
+        if (!rewritten) {
+            out.reserve(n);
+            rewritten = true;
+        }
+        out += QStringView(s).mid(copied, from - copied);
+        out += with;
+        copied = to;
+    };
 
     qsizetype i = 0;
     while (i < n) {
@@ -173,32 +187,32 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
                 const QString command = words.isEmpty() ? QString() : words.takeFirst();
                 QString replacement;
                 onInclude(command, words, replacement);
-                if (!rewritten) {
-                    out.reserve(n);
-                    rewritten = true;
-                }
-                out += QStringView(s).mid(copied, lt - copied);
-                out += replacement;
-                copied = end;
+                replace(lt, end, replacement);
             }
             i = end;
             continue;
         }
         const QChar first = s.at(lt + 1);
-        if (!first.isLetter() && first != QLatin1Char('/')) {
+        const bool endTag = first == QLatin1Char('/');
+        if (!first.isLetter() && !(endTag && lt + 2 < n && s.at(lt + 2).isLetter())) {
             i = lt + 1;
             continue;
         }
         // Only a few tags matter; the rest are skipped without reading
         // their attributes.
-        static const QStringList wanted = {"a", "img", "meta", "base", "body", "title", "bgsound", "script", "style", "input"};
-        qsizetype nameEnd = lt + 1;
+        static const QSet<QString> wanted = {"a", "img", "meta", "base", "body", "title", "bgsound", "script", "style", "input"};
+        const qsizetype nameStart = lt + (endTag ? 2 : 1);
+        qsizetype nameEnd = nameStart;
         while (nameEnd < n && isNameChar(s.at(nameEnd)))
             ++nameEnd;
-        const QString name = s.mid(lt + 1, nameEnd - lt - 1).toLower();
-        const bool interesting = wanted.contains(name);
+        const QString name = s.mid(nameStart, nameEnd - nameStart).toLower();
+        const bool interesting = !endTag && wanted.contains(name);
         const Tag tag = readTag(s, lt, interesting);
         i = tag.end;
+        if (!guard.admit(name, endTag)) {
+            replace(lt, tag.end, QString());
+            continue;
+        }
         if (!interesting)
             continue;
         const auto attr = [&](const char* key) { return tag.attributes.value(QLatin1String(key)); };

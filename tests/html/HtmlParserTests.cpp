@@ -1,0 +1,62 @@
+#include "html/HtmlParser.h"
+
+#include <gtest/gtest.h>
+
+TEST(HtmlParser, ReadsTitleBaseLinksColoursAndPictures)
+{
+    THtmlParser parser;
+    const ParsedPage page = parser.parseHtml(
+        "<HTML><head><Title> A &amp; B\n page </title><base href='file:///site/' target=main></head>"
+        "<body bgcolor=ffffff background=\"bg.gif\" link=#123456>"
+        "<a href=\"x.htm\" target=\"_top\">x</a><a href=y.htm>y</a><a name=here></a>"
+        "<img src='a&amp;b.gif'><img alt=none>"
+        "<script>if (a < b) document.write('<a href=fake.htm target=t>')</script>"
+        "<!-- <a href=commented.htm target=c> --></body>");
+    EXPECT_EQ(page.title, "A & B page");
+    EXPECT_EQ(page.base, "file:///site/");
+    EXPECT_EQ(page.baseTarget, "main");
+    EXPECT_EQ(page.bodyColor, "ffffff");
+    EXPECT_EQ(page.bodyBackground, "bg.gif");
+    EXPECT_EQ(page.bodyLink, "#123456");
+    EXPECT_EQ(page.linkTargets.value("x.htm"), "_top");
+    EXPECT_TRUE(page.linkTargets.contains("y.htm"));
+    EXPECT_FALSE(page.linkTargets.contains("fake.htm"));
+    EXPECT_FALSE(page.linkTargets.contains("commented.htm"));
+    EXPECT_EQ(page.pictureSources, QStringList({"bg.gif", "a&b.gif"}));
+}
+
+TEST(HtmlParser, CallsMetaSoundScriptAndIncludeHandlers)
+{
+    THtmlParser parser;
+    QStringList calls;
+    parser.onMeta = [&](const QString& h, const QString& n, const QString& c) { calls << "meta:" + h + "|" + n + "|" + c; };
+    parser.onSound = [&](const QString& src, int loop, bool terminate) {
+        calls << QString("sound:%1|%2|%3").arg(src).arg(loop).arg(terminate);
+    };
+    parser.onScript = [&](const QString& n, const QString& l, const QString& s) { calls << "script:" + n + "|" + l + "|" + s; };
+    parser.onInclude = [&](const QString& command, const QStringList& params, QString& text) {
+        calls << "include:" + command + "|" + params.join(',');
+        text = "<b>included</b>";
+    };
+    const ParsedPage page = parser.parseHtml(
+        "<meta http-equiv=\"Refresh\" content=\"5; URL=next.htm\"><meta name=author content='Me'>"
+        "<bgsound src=tune.wav loop=3><script language=JavaScript name=s1>x=1</script>"
+        "before <!--#date format=\"%d %m\" zone=utc--> after");
+    EXPECT_EQ(calls, QStringList({"meta:Refresh||5; URL=next.htm", "meta:|author|Me", "sound:tune.wav|3|false",
+                                  "script:s1|JavaScript|x=1", "include:date|format=%d %m,zone=utc"}));
+    EXPECT_TRUE(page.html.endsWith("before <b>included</b> after"));
+}
+
+TEST(HtmlParser, SurvivesBrokenMarkup)
+{
+    THtmlParser parser;
+    const char* broken[] = {
+        "<", "<a", "<a href=\"unterminated", "<title>never closed", "<!-- open comment", "<script>",
+        "<a href=x.htm target=\"t\" =junk ==>", "&#99999999; &#xD800; &; &amp", "<<<>>><a/href=b.htm>",
+    };
+    for (const char* text : broken) {
+        const ParsedPage page = parser.parseHtml(text);
+        EXPECT_EQ(page.html, QString(text)) << text;
+    }
+    EXPECT_EQ(THtmlParser::decodeEntities("&#65;&#x42;&lt;&bogus;&#0;"), "AB<&bogus;&#0;");
+}

@@ -1,0 +1,64 @@
+#include "html/LinkExpansion.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExpandLinkFileName, FollowsTheReferenceRules)
+{
+    const LinkContext page{QString(), QString(), "/pages/tips/current.htm"};
+    const LinkContext rooted{"/site/", QString(), "/pages/tips/current.htm"};
+    const LinkContext based{QString(), "file:///other/place/index.htm", "/pages/tips/current.htm"};
+    const LinkContext dosPath{QString(), "DosPath", "/pages/tips/current.htm"};
+    const LinkContext noFile{QString(), QString(), QString()};
+
+    struct Case {
+        const char* reference;
+        const LinkContext* context;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"other.htm", &page, "/pages/tips/other.htm"},
+        {"  other.htm \t", &page, "/pages/tips/other.htm"},
+        {"/tips/a.htm", &rooted, "/site/tips/a.htm"},
+        {"\\tips\\a.htm", &rooted, "/site/tips/a.htm"},
+        {"/tips/a.htm", &page, "/tips/a.htm"},
+        {"a%20b.htm", &page, "/pages/tips/a%20b.htm"},       // no "/": not decoded
+        {"dir/a%20b.htm", &page, "/pages/tips/dir/a b.htm"},  // decoded
+        {"dir\\a.htm", &page, "/pages/tips/dir/a.htm"},
+        {"dir/%41%42.htm", &page, "/pages/tips/dir/AB.htm"},
+        {"dir/%2541.htm", &page, "/pages/tips/dir/%41.htm"},  // decoded once, not twice
+        {"dir/a%zzb%20c.htm", &page, "/pages/tips/dir/a%zzb%20c.htm"},  // stops at a bad pair
+        {"%20dir/x.htm", &page, "/pages/tips/%20dir/x.htm"},  // a leading "%" stays
+        {"dir/caf%C3%A9.htm", &page, "/pages/tips/dir/caf\u00e9.htm"},
+        {"file:///home/user/page.htm", &rooted, "/home/user/page.htm"},
+        {"FILE:///home/user/a%20b.htm", &page, "/home/user/a b.htm"},
+        {"../up.htm", &page, "/pages/up.htm"},
+        {"dir/../../../../etc/x.htm", &page, "/etc/x.htm"},
+        {"./same.htm", &page, "/pages/tips/same.htm"},
+        {"picture.gif", &based, "/other/place/picture.gif"},
+        {"dir/picture.gif", &dosPath, "dir/picture.gif"},
+        {"x|y/z.htm", &page, "/pages/tips/x:y/z.htm"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExpandLinkFileName(QString::fromUtf8(c.reference), *c.context), QString::fromUtf8(c.expected))
+            << c.reference;
+
+    // With no current file a relative name is taken in the working folder.
+    EXPECT_TRUE(ExpandLinkFileName("rel.htm", noFile).endsWith("/rel.htm"));
+    EXPECT_TRUE(ExpandLinkFileName("rel.htm", noFile).startsWith("/"));
+}
+
+TEST(ExpandLinkFileName, SplitsAnchorsAndClassifiesExtensions)
+{
+    EXPECT_EQ(SplitAnchor("page.htm#Name").file, "page.htm");
+    EXPECT_EQ(SplitAnchor("page.htm#Name").anchor, "#Name");
+    EXPECT_EQ(SplitAnchor("page.htm#a#b").anchor, "#a#b");
+    EXPECT_EQ(SplitAnchor("page.htm").anchor, "");
+    EXPECT_EQ(SplitAnchor("p#" + QString(400, 'x')).anchor.size(), 256);
+
+    EXPECT_EQ(LinkExtension("/a/b.Html"), ".HTML");
+    EXPECT_EQ(LinkExtension("/a.b/c"), "");
+    EXPECT_TRUE(IsPageExtension(".HTM"));
+    EXPECT_FALSE(IsPageExtension(".HTMLX"));
+    EXPECT_TRUE(IsPictureExtension(".JPEG"));
+    EXPECT_FALSE(IsPictureExtension(".PDF"));
+}

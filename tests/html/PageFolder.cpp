@@ -1,0 +1,58 @@
+#include "PageFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+PageFolder::PageFolder() = default;
+
+QString PageFolder::path(const QString& name) const
+{
+    return m_dir.path() + QLatin1Char('/') + name;
+}
+
+QString PageFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString full = path(name);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(full));
+    return full;
+}
+
+QString PageFolder::writePicture(const QString& name, int width, int height, const char* format) const
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    const QString full = path(name);
+    QDir().mkpath(QFileInfo(full).path());
+    if (!image.save(full, format))
+        qFatal("cannot write %s", qPrintable(full));
+    return full;
+}
+
+QByteArray LongPage(int lines, const QByteArray& extra)
+{
+    QByteArray html = "<html><head><title>Long</title></head><body>" + extra;
+    for (int i = 0; i < lines; ++i) {
+        if (i == lines / 2)
+            html += "<p><a name=\"Middle\">Middle</a> of the page</p>";
+        html += "<p>Line " + QByteArray::number(i) + " of a long page.</p>";
+    }
+    return html + "</body></html>";
+}
+
+QPoint LinkPoint(THtmlView& view, int index)
+{
+    const QRect r = view.DocumentRoot().linkRect(index);
+    return r.center() + QPoint(view.MarginWidth() - view.HScrollBarPosition(), view.MarginHeight() - view.VScrollBarPosition());
+}
+
+void ClickAt(THtmlView& view, QPoint point, Qt::MouseButton button)
+{
+    QTest::mousePress(view.PaintPanel(), button, Qt::NoModifier, point);
+    QTest::mouseRelease(view.PaintPanel(), button, Qt::NoModifier, point);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A temporary folder of test pages and pictures, and helpers that drive a
+// shown THtmlView the way a user would.
+
+#include "html/HtmlView.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class PageFolder {
+public:
+    PageFolder();
+    QString path(const QString& name) const;  // full path of a file in the folder
+    QString write(const QString& name, const QByteArray& bytes) const;
+    QString writePicture(const QString& name, int width, int height, const char* format = "PNG") const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A page `lines` paragraphs long with an anchor named "Middle" halfway.
+QByteArray LongPage(int lines, const QByteArray& extra = QByteArray());
+
+// The centre of link `index` in the drawing surface's coordinates.
+QPoint LinkPoint(THtmlView& view, int index);
+void ClickAt(THtmlView& view, QPoint point, Qt::MouseButton button = Qt::LeftButton);
