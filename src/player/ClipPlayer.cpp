@@ -160,7 +160,14 @@ void ClipPlayer::tmrSlowPlayTimer()
         m_slowPlayTimer->stop();
         return;
     }
-    m_device->Seek(m_device->Position() + 1);
+    try {
+        m_device->Seek(m_device->Position() + 1);
+    } catch (...) {
+        // The error goes on to the application's handler; the timer must not
+        // raise it again on every tick while the message is shown.
+        m_slowPlayTimer->stop();
+        throw;
+    }
     if (m_display)
         m_display->repaint();
     if (m_device->Position() >= m_device->Length() - 1)

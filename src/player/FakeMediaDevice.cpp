@@ -45,6 +45,8 @@ void FakeMediaDevice::Stop()
 void FakeMediaDevice::Seek(int position)
 {
     requireOpen(qPrintable(QStringLiteral("Seek %1").arg(position)));
+    if (!m_seekFailure.isEmpty())
+        throw AppError(m_seekFailure, ErrorKind::Media);
     m_playing = false;
     m_onEnd = nullptr;
     m_position = std::clamp(position, 0, m_length);

@@ -23,6 +23,8 @@ public:
     void setPosition(int position) { m_position = position; }
     // Makes every later Open throw `message` (an empty text: succeed again).
     void failOpenWith(const QString& message) { m_openFailure = message; }
+    // Makes every later Seek throw `message` (an empty text: succeed again).
+    void failSeekWith(const QString& message) { m_seekFailure = message; }
     // Ends play: the position becomes the length and the end handler runs.
     void finishPlay();
 
@@ -37,6 +39,7 @@ private:
 
     QStringList m_calls;
     QString m_openFailure;
+    QString m_seekFailure;
     QWidget* m_display = nullptr;
     std::function<void()> m_onEnd;
     int m_length = 50;

@@ -135,6 +135,14 @@ TEST_F(ClipPlayerTest, SlowPlayShowsTheFirstFrameThenStepsOneFramePerTick)
     EXPECT_EQ(seeks(), QStringList({"Seek 1", "Seek 2", "Seek 3", "Seek 4"}));
 }
 
+TEST_F(ClipPlayerTest, ASlowPlayStepThatFailsStopsTheTimerAndPassesTheErrorOn)
+{
+    m_player->SlowPlayClip(150, clipName("word.mpg"), &m_bar, &m_panel);
+    m_fake->failSeekWith("damaged");
+    EXPECT_THROW(m_player->tmrSlowPlayTimer(), AppError);
+    EXPECT_FALSE(m_player->tmrSlowPlay()->isActive()) << "one error, not one per tick";
+}
+
 TEST_F(ClipPlayerTest, SlowPlayAtOneMillisecondStepsOncePerTimerEvent)
 {
     m_fake->setLength(30);
