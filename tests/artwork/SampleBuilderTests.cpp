@@ -2,11 +2,11 @@
 // turns the result into a folder its check accepts, that two runs give the
 // same bytes, and that bad sources are refused.
 
-#include "PackBuilder.h"
-#include "PackChecker.h"
-#include "SampleBuilder.h"
 #include "app/artwork/Artwork.h"
 #include "content/DecryptContentFile.h"
+#include "oruk-pack/PackBuilder.h"
+#include "oruk-pack/PackChecker.h"
+#include "oruk-sample/SampleBuilder.h"
 #include "platform/AppError.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // record and its media. (The built folder itself is checked by
 // `oruk-pack check` as a test of its own.)
 
-#include "SampleSources.h"
+#include "oruk-sample/SampleSources.h"
 #include "app/artwork/Artwork.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@
 namespace {
 QString SampleFolder()
 {
-    return qEnvironmentVariable("ORUK_SOURCE_DIR") + QStringLiteral("/content/sample/");
+    return QStringLiteral(ORUK_SAMPLE_FOLDER);
 }
 
 QStringList ContentLines(const QString& name)
