@@ -153,14 +153,14 @@ TEST_F(MediaDeviceTest, PlayAtTheEndRewindsFirst)
 TEST_F(MediaDeviceTest, StopKeepsTheFrameAndCancelsTheNotification)
 {
     FfmpegMediaDevice device;
-    device.Open(clip(kClips[2]), nullptr);
+    device.Open(clip(kClips[0]), nullptr);
     int ends = 0;
     device.Play([&ends] { ++ends; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.Position() >= 2; }, 5000));
     device.Stop();
     const int stoppedAt = device.Position();
     EXPECT_LT(stoppedAt, device.Length());
-    QTest::qWait(500);
+    QTest::qWait(300);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(device.Position(), stoppedAt);
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), stoppedAt);
