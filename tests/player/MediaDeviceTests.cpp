@@ -22,7 +22,7 @@ namespace {
 
 struct ClipCase {
     const char* name;
-    ClipSpec spec;
+    ClipSpec format;
     int frameCount;
 };
 
@@ -36,7 +36,7 @@ const ClipCase kClips[] = {
 
 class MediaDeviceTest : public ::testing::Test {
 protected:
-    QString clip(const ClipCase& c) { return WriteNumberedClip(m_dir.filePath(c.name) + ".mpg", c.frameCount, c.spec); }
+    QString clip(const ClipCase& c) { return WriteNumberedClip(m_dir.filePath(c.name) + ".mpg", c.frameCount, c.format); }
     QString file(const QString& name, const QByteArray& bytes)
     {
         QFile out(m_dir.filePath(name));
@@ -66,7 +66,7 @@ TEST_F(MediaDeviceTest, CountsFramesAndShowsTheFirstOnOpen)
         EXPECT_EQ(device.Length(), c.frameCount) << c.name;
         EXPECT_EQ(device.Position(), 0) << c.name;
         EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0) << c.name;
-        EXPECT_EQ(device.currentFrameImage().size(), QSize(c.spec.width, c.spec.height)) << c.name;
+        EXPECT_EQ(device.currentFrameImage().size(), QSize(c.format.width, c.format.height)) << c.name;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(MediaDeviceTest, PlaysToTheEndAtTheClipsRateAndNotifiesOnce)
     EXPECT_EQ(playToEnd(device), 1);
     sampler.stop();
     // Play never runs ahead of the clip's own rate.
-    EXPECT_GE(clock.elapsed(), 1000 * c.frameCount / c.spec.framesPerSecond - 20);
+    EXPECT_GE(clock.elapsed(), 1000 * c.frameCount / c.format.framesPerSecond - 20);
     EXPECT_EQ(device.Position(), device.Length());
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), c.frameCount - 1);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
@@ -277,8 +277,8 @@ TEST_F(MediaDeviceTest, WritingTheSameFramesTwiceGivesTheSameBytes)
         return in.readAll();
     };
     const ClipCase& c = kClips[1];
-    const QByteArray first = read(WriteNumberedClip(m_dir.filePath("a.mpg"), c.frameCount, c.spec));
-    const QByteArray second = read(WriteNumberedClip(m_dir.filePath("b.mpg"), c.frameCount, c.spec));
+    const QByteArray first = read(WriteNumberedClip(m_dir.filePath("a.mpg"), c.frameCount, c.format));
+    const QByteArray second = read(WriteNumberedClip(m_dir.filePath("b.mpg"), c.frameCount, c.format));
     EXPECT_FALSE(first.isEmpty());
     EXPECT_EQ(first, second);
 }

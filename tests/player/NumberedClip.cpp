@@ -28,10 +28,10 @@ QImage DrawNumberedFrame(int frame, QSize size)
     return picture;
 }
 
-QString WriteNumberedClip(const QString& path, int frameCount, const ClipSpec& spec)
+QString WriteNumberedClip(const QString& path, int frameCount, const ClipSpec& format)
 {
-    WriteClip(path, spec, frameCount,
-              [&spec](int frame) { return DrawNumberedFrame(frame, QSize(spec.width, spec.height)); });
+    WriteClip(path, format, frameCount,
+              [&format](int frame) { return DrawNumberedFrame(frame, QSize(format.width, format.height)); });
     return path;
 }
 

@@ -12,7 +12,7 @@
 QImage DrawNumberedFrame(int frame, QSize size);
 
 // Writes a numbered clip and returns its path.
-QString WriteNumberedClip(const QString& path, int frameCount, const ClipSpec& spec = {});
+QString WriteNumberedClip(const QString& path, int frameCount, const ClipSpec& format = {});
 
 // The number that `picture` shows, read from its bars.
 int ReadFrameNumber(const QImage& picture);

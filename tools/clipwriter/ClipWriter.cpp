@@ -68,7 +68,7 @@ void Check(int code, const QString& path, const char* step)
 
 class Writer {
 public:
-    Writer(const QString& path, const ClipSpec& spec) : m_path(path), m_spec(spec) {}
+    Writer(const QString& path, const ClipSpec& format) : m_path(path), m_format(format) {}
 
     void open();
     void writeFrame(const QImage& picture, int index);
@@ -80,7 +80,7 @@ private:
     void encode(const AVFrame* frame);
 
     QString m_path;
-    ClipSpec m_spec;
+    ClipSpec m_format;
     OutputContextPtr m_output;
     CodecContextPtr m_encoder;
     AVStream* m_stream = nullptr;
@@ -92,9 +92,9 @@ private:
 
 void Writer::open()
 {
-    if (m_spec.width < 16 || m_spec.height < 16 || m_spec.width > 4095 || m_spec.height > 4095
-        || m_spec.width % 2 || m_spec.height % 2)
-        Fail(m_path, QStringLiteral("unsupported picture size %1 x %2").arg(m_spec.width).arg(m_spec.height));
+    if (m_format.width < 16 || m_format.height < 16 || m_format.width > 4095 || m_format.height > 4095
+        || m_format.width % 2 || m_format.height % 2)
+        Fail(m_path, QStringLiteral("unsupported picture size %1 x %2").arg(m_format.width).arg(m_format.height));
 
     AVFormatContext* output = nullptr;
     const QByteArray fileName = QFile::encodeName(m_path);
@@ -103,16 +103,16 @@ void Writer::open()
     m_output.reset(output);
     m_output->flags |= AVFMT_FLAG_BITEXACT;
 
-    const AVCodecID codecId = m_spec.codec == ClipSpec::Codec::Mpeg1 ? AV_CODEC_ID_MPEG1VIDEO : AV_CODEC_ID_MPEG2VIDEO;
+    const AVCodecID codecId = m_format.codec == ClipSpec::Codec::Mpeg1 ? AV_CODEC_ID_MPEG1VIDEO : AV_CODEC_ID_MPEG2VIDEO;
     const AVCodec* codec = avcodec_find_encoder(codecId);
     if (!codec)
         Fail(m_path, QStringLiteral("no MPEG video encoder"));
     m_encoder.reset(avcodec_alloc_context3(codec));
-    m_encoder->width = m_spec.width;
-    m_encoder->height = m_spec.height;
+    m_encoder->width = m_format.width;
+    m_encoder->height = m_format.height;
     m_encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-    m_encoder->time_base = AVRational{1, m_spec.framesPerSecond};
-    m_encoder->framerate = AVRational{m_spec.framesPerSecond, 1};
+    m_encoder->time_base = AVRational{1, m_format.framesPerSecond};
+    m_encoder->framerate = AVRational{m_format.framesPerSecond, 1};
     m_encoder->gop_size = 12;
     m_encoder->max_b_frames = 2;
     m_encoder->thread_count = 1;
@@ -123,9 +123,9 @@ void Writer::open()
     const int opened = avcodec_open2(m_encoder.get(), codec, nullptr);
     if (opened < 0)
         Fail(m_path, QStringLiteral("the encoder refuses %1 x %2 at %3 frames per second (%4)")
-                         .arg(m_spec.width)
-                         .arg(m_spec.height)
-                         .arg(m_spec.framesPerSecond)
+                         .arg(m_format.width)
+                         .arg(m_format.height)
+                         .arg(m_format.framesPerSecond)
                          .arg(ErrorText(opened)));
 
     m_stream = avformat_new_stream(m_output.get(), nullptr);
@@ -144,11 +144,11 @@ void Writer::open()
     if (!m_frame || !m_packet)
         Fail(m_path, QStringLiteral("out of memory"));
     m_frame->format = m_encoder->pix_fmt;
-    m_frame->width = m_spec.width;
-    m_frame->height = m_spec.height;
+    m_frame->width = m_format.width;
+    m_frame->height = m_format.height;
     Check(av_frame_get_buffer(m_frame.get(), 0), m_path, "allocating a frame");
 
-    m_scaler.reset(sws_getContext(m_spec.width, m_spec.height, AV_PIX_FMT_RGB32, m_spec.width, m_spec.height,
+    m_scaler.reset(sws_getContext(m_format.width, m_format.height, AV_PIX_FMT_RGB32, m_format.width, m_format.height,
                                   AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr,
                                   nullptr, nullptr));
     if (!m_scaler)
@@ -181,14 +181,14 @@ void Writer::writeFrame(const QImage& picture, int index)
     if (picture.isNull())
         Fail(m_path, QStringLiteral("frame %1 has no picture").arg(index));
     QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    if (rgb.size() != QSize(m_spec.width, m_spec.height))
-        rgb = rgb.scaled(m_spec.width, m_spec.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (rgb.size() != QSize(m_format.width, m_format.height))
+        rgb = rgb.scaled(m_format.width, m_format.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // The encoder may still hold a reference to the previous picture.
     Check(av_frame_make_writable(m_frame.get()), m_path, "preparing a frame");
     const uint8_t* source[1] = {rgb.constBits()};
     const int sourceStride[1] = {static_cast<int>(rgb.bytesPerLine())};
-    sws_scale(m_scaler.get(), source, sourceStride, 0, m_spec.height, m_frame->data, m_frame->linesize);
+    sws_scale(m_scaler.get(), source, sourceStride, 0, m_format.height, m_frame->data, m_frame->linesize);
     m_frame->pts = index;
     m_frame->quality = m_encoder->global_quality;
     encode(m_frame.get());
@@ -218,12 +218,12 @@ void Writer::finish()
 
 }
 
-void WriteClip(const QString& path, const ClipSpec& spec, int frameCount,
+void WriteClip(const QString& path, const ClipSpec& format, int frameCount,
                const std::function<QImage(int frame)>& drawFrame)
 {
     if (frameCount < 1)
         Fail(path, QStringLiteral("a clip needs at least one frame"));
-    Writer writer(path, spec);
+    Writer writer(path, format);
     try {
         writer.open();
         for (int index = 0; index < frameCount; ++index)

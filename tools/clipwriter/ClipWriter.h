@@ -18,6 +18,6 @@ struct ClipSpec {
 
 // Writes an MPEG-1 (or MPEG-2) video program stream ("mpeg" muxer) of
 // frameCount frames; drawFrame(i) returns frame i (any size/format; scaled to
-// the spec's size). Throws AppError on failure.
-void WriteClip(const QString& path, const ClipSpec& spec, int frameCount,
+// the clip's size). Throws AppError on failure.
+void WriteClip(const QString& path, const ClipSpec& format, int frameCount,
                const std::function<QImage(int frame)>& drawFrame);
