@@ -210,6 +210,21 @@ int TDocumentRoot::charIndexAt(QPointF point, bool exact) const
     return m_document->documentLayout()->hitTest(point, exact ? Qt::ExactHit : Qt::FuzzyHit);
 }
 
+int TDocumentRoot::charUnder(QPointF point) const
+{
+    const int index = charIndexAt(point, true);
+    if (index < 0)
+        return -1;
+    const QTextBlock block = m_document->findBlock(index);
+    if (!block.isValid() || !block.layout() || index <= block.position())
+        return index;
+    const QTextLine line = block.layout()->lineForTextPosition(index - block.position());
+    if (!line.isValid())
+        return index;
+    const qreal x = m_document->documentLayout()->blockBoundingRect(block).x() + line.cursorToX(index - block.position());
+    return point.x() < x ? index - 1 : index;
+}
+
 int TDocumentRoot::linkIndexAt(QPointF point) const
 {
     const int index = charIndexAt(point, true);
@@ -276,7 +291,7 @@ QRect TDocumentRoot::imageRect(int position) const
         height = image.isNull() ? line.ascent() : image.height() * (format.width() > 0 && image.width() > 0 ? format.width() / image.width() : 1.0);
     }
     const qreal top = origin.y() + line.y() + line.ascent() - height;
-    return QRectF(origin.x() + std::min(x1, x2), top, std::abs(x2 - x1), height).toAlignedRect();
+    return QRect(qRound(origin.x() + std::min(x1, x2)), qRound(top), qRound(std::abs(x2 - x1)), qRound(height));
 }
 
 QList<QRect> TDocumentRoot::rectsOfPicture(const QUrl& name) const

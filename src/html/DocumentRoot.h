@@ -72,6 +72,8 @@ public:
     void draw(QPainter& painter, const QRectF& clip);
 
     int charIndexAt(QPointF point, bool exact) const;
+    // The character whose box holds the point, or -1.
+    int charUnder(QPointF point) const;
     int linkIndexAt(QPointF point) const;  // -1 when none
     const QList<DocumentLink>& links() const { return m_links; }
     THtmlImage imageAt(QPointF point) const;

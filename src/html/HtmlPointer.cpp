@@ -202,7 +202,7 @@ void HtmlPointer::release(QMouseEvent* event)
             parameters.URL = root.links().at(link).href;
             parameters.Target = root.links().at(link).target;
         }
-        const int index = root.charIndexAt(doc, true);
+        const int index = root.charUnder(doc);
         if (index >= 0)
             parameters.ClickWord = root.wordAt(index);
         v.OnRightClick(parameters);
@@ -230,15 +230,12 @@ void HtmlPointer::doubleClick(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (!v.m_processing && !m_linkJustClicked && !v.m_noSelect) {
-        const int index = v.m_root.charIndexAt(v.toDocument(event->position()), true);
+        const int index = v.m_root.charUnder(v.toDocument(event->position()));
         int start = 0;
         int end = 0;
-        for (int at : {index, index - 1}) {
-            if (at >= 0 && !v.m_root.wordAt(at, &start, &end).isEmpty()) {
-                v.m_root.setSelection(start, end);
-                v.m_paintPanel->update();
-                break;
-            }
+        if (index >= 0 && !v.m_root.wordAt(index, &start, &end).isEmpty()) {
+            v.m_root.setSelection(start, end);
+            v.m_paintPanel->update();
         }
     }
     if (v.OnMouseDouble)

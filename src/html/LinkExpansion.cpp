@@ -60,12 +60,21 @@ QString folderOf(const QString& path)
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
+// Resolves "." and ".."; ".." never climbs above the root.
+QString clean(const QString& path)
+{
+    QString cleaned = QDir::cleanPath(path);
+    while (cleaned.startsWith(QLatin1String("/..")) && (cleaned.size() == 3 || cleaned.at(3) == QLatin1Char('/')))
+        cleaned.remove(0, 3);
+    return cleaned.isEmpty() ? QStringLiteral("/") : cleaned;
+}
+
 QString joinAndClean(const QString& folder, const QString& name)
 {
     QString f = folder.isEmpty() ? QDir::currentPath() : folder;
     if (!f.endsWith(QLatin1Char('/')))
         f += QLatin1Char('/');
-    return QDir::cleanPath(f + name);
+    return clean(f + name);
 }
 
 }
@@ -113,7 +122,7 @@ QString ExpandLinkFileName(const QString& reference, const LinkContext& context)
         name = root + name;
     }
     if (name.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(name);
+        return clean(name);
     if (context.base.compare(QLatin1String("DosPath"), Qt::CaseInsensitive) == 0)
         return name;
 

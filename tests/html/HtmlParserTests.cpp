@@ -1,3 +1,5 @@
+#include "PageFolder.h"
+
 #include "html/HtmlParser.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ TEST(HtmlParser, CallsMetaSoundScriptAndIncludeHandlers)
     QStringList calls;
     parser.onMeta = [&](const QString& h, const QString& n, const QString& c) { calls << "meta:" + h + "|" + n + "|" + c; };
     parser.onSound = [&](const QString& src, int loop, bool terminate) {
-        calls << QString("sound:%1|%2|%3").arg(src).arg(loop).arg(terminate);
+        calls << QString("sound:%1|%2|%3").arg(src).arg(loop).arg(terminate ? "true" : "false");
     };
     parser.onScript = [&](const QString& n, const QString& l, const QString& s) { calls << "script:" + n + "|" + l + "|" + s; };
     parser.onInclude = [&](const QString& command, const QStringList& params, QString& text) {

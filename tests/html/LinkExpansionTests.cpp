@@ -1,3 +1,5 @@
+#include "PageFolder.h"
+
 #include "html/LinkExpansion.h"
 
 #include <gtest/gtest.h>

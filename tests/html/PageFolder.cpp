@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 PageFolder::PageFolder() = default;
@@ -55,4 +57,10 @@ void ClickAt(THtmlView& view, QPoint point, Qt::MouseButton button)
 {
     QTest::mousePress(view.PaintPanel(), button, Qt::NoModifier, point);
     QTest::mouseRelease(view.PaintPanel(), button, Qt::NoModifier, point);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }

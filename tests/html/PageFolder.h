@@ -8,6 +8,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 class PageFolder {
 public:
     PageFolder();
@@ -25,3 +33,6 @@ QByteArray LongPage(int lines, const QByteArray& extra = QByteArray());
 // The centre of link `index` in the drawing surface's coordinates.
 QPoint LinkPoint(THtmlView& view, int index);
 void ClickAt(THtmlView& view, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+
+// Sends a mouse event with the given buttons held, as a drag would.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons);

@@ -1,0 +1,66 @@
+#include "PageFolder.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
+{
+    PageFolder folder;
+    QByteArray binary(200000, '\0');
+    QRandomGenerator random(7);
+    for (char& c : binary)
+        c = char(random.bounded(256));
+    const QByteArray nested = QByteArray("<table><tr><td>").repeated(400) + "deep tables"
+        + QByteArray("<div><ul><li><blockquote><font size=2><b><span>").repeated(3000) + "deep blocks";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* shows;
+    } pages[] = {
+        {"binary.htm", binary, nullptr},
+        {"nested.htm", nested, "deep blocks"},
+        {"malformed.htm", "<html><body><p>open <b><i>tags</b></i> <a href=\"x.htm\"<<>> text <table><td>cell<tr></html><p>after", "after"},
+        {"unclosed.htm", "<p>start <!-- comment never closed", "start"},
+        {"pictures.htm", "<img src=\"\"><img><img src=\"../../../../../../no/such.gif\"><img src=\"\x01\x02.png\">words", "words"},
+        {"huge.htm", "<p>" + QByteArray("many words in one long paragraph ").repeated(60000), "many words"},
+    };
+    THtmlView view;
+    view.resize(400, 300);
+    view.show();
+    for (const auto& p : pages) {
+        view.LoadDocumentFile(folder.write(p.name, p.bytes));
+        EXPECT_EQ(view.CurrentFile(), folder.path(p.name)) << p.name;
+        if (p.shows)
+            EXPECT_TRUE(view.DocumentRoot().plainText().contains(p.shows)) << p.name;
+        EXPECT_FALSE(view.PaintPanel()->grab().isNull()) << p.name;
+    }
+    view.LoadTextFile(folder.path("binary.htm"));
+    view.LoadPictureFile(folder.path("binary.htm"));
+    EXPECT_EQ(view.CurrentFileType(), THtmlFileType::ImgType);
+}
+
+TEST(HtmlViewBadInput, CopesWithRealPagesOnThisMachine)
+{
+    QStringList pages;
+    QDirIterator it("/usr/share/doc", {"*.html", "*.htm"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext() && pages.size() < 12) {
+        const QString path = it.next();
+        if (QFileInfo(path).size() > 2000)
+            pages << path;
+    }
+    if (pages.isEmpty())
+        GTEST_SKIP() << "no HTML pages under /usr/share/doc";
+    THtmlView view;
+    view.resize(640, 480);
+    view.show();
+    for (const QString& page : pages) {
+        view.LoadDocumentFile(page);
+        EXPECT_GT(view.DocumentHeight(), view.MarginHeight()) << qPrintable(page);
+        EXPECT_FALSE(view.DocumentRoot().plainText().trimmed().isEmpty()) << qPrintable(page);
+        for (int i = 0; i < view.DocumentRoot().links().size() && i < 3; ++i)
+            view.ExpandLinkFileName(view.DocumentRoot().links().at(i).href);
+        EXPECT_FALSE(view.PaintPanel()->grab().isNull());
+    }
+}

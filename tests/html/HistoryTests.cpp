@@ -1,0 +1,99 @@
+#include "PageFolder.h"
+
+#include "html/PageHistory.h"
+#include "html/VisitedLinks.h"
+
+#include <gtest/gtest.h>
+
+TEST(PageHistory, KeepsNewestFirstWithinTheCapacity)
+{
+    PageHistory history;
+    const HistoryPage none;
+    const HistoryPage a{"/a.htm", "A", 0, THtmlFileType::HTMLType};
+    const HistoryPage b{"/b.htm", "B", 0, THtmlFileType::HTMLType};
+    const HistoryPage c{"/c.htm", "C", 0, THtmlFileType::HTMLType};
+
+    EXPECT_FALSE(history.record(none, a)) << "capacity 0 keeps nothing";
+    ASSERT_FALSE(history.setMaxCount(2));
+    EXPECT_TRUE(history.record(none, a));
+    HistoryPage aScrolled = a;
+    aScrolled.position = 7;
+    EXPECT_TRUE(history.record(aScrolled, b));
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_EQ(history.page(0).fileName, "/b.htm");
+    EXPECT_EQ(history.page(1).position, 7u) << "the page left is stored with its position";
+    EXPECT_TRUE(history.record(b, c));
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_EQ(history.page(0).fileName, "/c.htm");
+    EXPECT_EQ(history.page(1).fileName, "/b.htm");
+    EXPECT_FALSE(history.record(c, c)) << "same file, type and position";
+
+    EXPECT_FALSE(history.setMaxCount(-1));
+    EXPECT_EQ(history.maxCount(), 2);
+    EXPECT_TRUE(history.setMaxCount(1)) << "lowering clears";
+    EXPECT_EQ(history.count(), 0);
+}
+
+TEST(VisitedLinks, PutsTargetsFirstAndCutsToTheCapacity)
+{
+    VisitedLinks visited;
+    visited.setMaxCount(3);
+    EXPECT_EQ(visited.add("a"), VisitedLinks::Change::Added);
+    EXPECT_EQ(visited.add("a"), VisitedLinks::Change::None);
+    visited.add("b");
+    visited.add("c");
+    EXPECT_EQ(visited.add("a"), VisitedLinks::Change::Moved);
+    EXPECT_EQ(visited.entries(), QStringList({"a", "c", "b"}));
+    visited.add("d");
+    EXPECT_EQ(visited.entries(), QStringList({"d", "a", "c"}));
+    visited.setMaxCount(1);
+    EXPECT_EQ(visited.entries(), QStringList({"d"}));
+    visited.setMaxCount(-4);
+    EXPECT_EQ(visited.maxCount(), 0);
+    EXPECT_TRUE(visited.isEmpty());
+    EXPECT_EQ(visited.add("e"), VisitedLinks::Change::None);
+}
+
+TEST(HtmlViewHistory, CapacityZeroNeverRecordsOrFires)
+{
+    PageFolder folder;
+    const QString one = folder.write("one.htm", "<a href=\"two.htm\">two</a>");
+    folder.write("two.htm", "<p>two</p>");
+    THtmlView view;
+    int changes = 0;
+    view.OnHistoryChange = [&] { ++changes; };
+    view.show();
+    view.LoadDocumentFile(one);
+    ClickAt(view, LinkPoint(view, 0));
+    EXPECT_EQ(view.CurrentFile(), folder.path("two.htm"));
+    EXPECT_EQ(view.History().count(), 0);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(HtmlViewHistory, RecordsPagesAndInPageJumps)
+{
+    PageFolder folder;
+    const QString one = folder.write("one.htm", LongPage(300, "<a href=\"#middle\">jump</a> <a href=\"two.htm\">two</a>"));
+    folder.write("two.htm", "<title>Two</title><p>two</p>");
+    THtmlView view;
+    int changes = 0;
+    view.OnHistoryChange = [&] { ++changes; };
+    view.setHistoryMaxCount(5);
+    view.show();
+    view.LoadDocumentFile(one);
+    EXPECT_EQ(changes, 1);
+    ClickAt(view, LinkPoint(view, 0));
+    EXPECT_GT(view.VScrollBarPosition(), 0);
+    EXPECT_EQ(changes, 2) << "a jump inside the page is a history step";
+    view.SetVScrollBarPosition(0);
+    ClickAt(view, LinkPoint(view, 1));
+    EXPECT_EQ(changes, 3);
+    ASSERT_EQ(view.History().count(), 3);
+    EXPECT_EQ(view.History().page(0).fileName, folder.path("two.htm"));
+    EXPECT_EQ(view.History().page(0).title, "Two");
+    EXPECT_EQ(view.History().page(1).fileName, one);
+
+    view.setHistoryMaxCount(1);
+    EXPECT_EQ(view.History().count(), 0);
+    EXPECT_EQ(changes, 4);
+}

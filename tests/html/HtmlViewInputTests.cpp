@@ -1,0 +1,174 @@
+#include "PageFolder.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShownPage {
+    PageFolder folder;
+    THtmlView view;
+    explicit ShownPage(const QByteArray& html, QSize size = QSize(300, 200))
+    {
+        view.resize(size);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.LoadDocumentFile(folder.write("page.htm", html));
+        QApplication::processEvents();
+    }
+    void key(Qt::Key k) { QTest::keyClick(&view, k); }
+};
+
+}
+
+TEST(HtmlViewInput, KeysMoveWithinTheDocument)
+{
+    ShownPage p(LongPage(200, "<pre>" + QByteArray(300, 'w') + "</pre>"));
+    THtmlView& v = p.view;
+    const int visible = v.PaintPanel()->height();
+    p.key(Qt::Key_Up);
+    EXPECT_EQ(v.VScrollBarPosition(), 0) << "Up at the top stays";
+    p.key(Qt::Key_Down);
+    EXPECT_EQ(v.VScrollBarPosition(), 16);
+    p.key(Qt::Key_PageDown);
+    EXPECT_EQ(v.VScrollBarPosition(), 16 + visible - 16);
+    p.key(Qt::Key_End);
+    EXPECT_EQ(v.VScrollBarPosition(), v.DocumentHeight() - visible);
+    p.key(Qt::Key_Down);
+    EXPECT_EQ(v.VScrollBarPosition(), v.DocumentHeight() - visible) << "nothing beyond the end";
+    p.key(Qt::Key_Home);
+    EXPECT_EQ(v.VScrollBarPosition(), 0);
+    p.key(Qt::Key_Right);
+    EXPECT_EQ(v.HScrollBarPosition(), 15);
+    p.key(Qt::Key_Left);
+    p.key(Qt::Key_Left);
+    EXPECT_EQ(v.HScrollBarPosition(), 0);
+
+    QWheelEvent wheel(QPointF(10, 10), v.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&v, &wheel);
+    EXPECT_EQ(v.VScrollBarPosition(), 60) << "half the wheel delta";
+    EXPECT_TRUE(wheel.isAccepted());
+}
+
+TEST(HtmlViewInput, OneStepScrollRepaintsOnlyTheUncoveredStrip)
+{
+    ShownPage p(LongPage(200));
+    TPaintPanel* panel = p.view.PaintPanel();
+    panel->resetPaintStatistics();
+    p.key(Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->paintedArea(), qint64(panel->width()) * 16);
+
+    panel->resetPaintStatistics();
+    p.key(Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->paintedArea(), qint64(panel->width()) * panel->height());
+}
+
+TEST(HtmlViewInput, DraggingSelectsAndDoubleClickSelectsAWord)
+{
+    ShownPage p("<p>Alpha beta-gamma \xc3\x89tude42 end</p>");
+    THtmlView& v = p.view;
+    QWidget* panel = v.PaintPanel();
+    const int y = v.MarginHeight() + 5;
+    SendMouse(panel, QEvent::MouseButtonPress, QPoint(v.MarginWidth() + 1, y), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(panel, QEvent::MouseMove, QPoint(250, y), Qt::NoButton, Qt::LeftButton);
+    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(250, y), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(v.SelStart(), 0);
+    EXPECT_GT(v.SelLength(), 10);
+
+    int doubles = 0;
+    v.OnMouseDouble = [&](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+        EXPECT_EQ(button, Qt::LeftButton);
+        ++doubles;
+    };
+    TDocumentRoot& root = v.DocumentRoot();
+    const QString text = root.plainText();
+    const auto pointAt = [&](int index) {
+        for (int x = 0; x < 290; ++x)
+            if (root.charIndexAt(QPointF(x, 5), true) == index)
+                return QPoint(x + v.MarginWidth() + 2, y);
+        return QPoint();
+    };
+    const struct {
+        int index;
+        const char* word;
+    } cases[] = {{int(text.indexOf("gamma")) + 1, "gamma"}, {int(text.indexOf("tude42")), "\xc3\x89tude42"}, {1, "Alpha"}};
+    for (const auto& c : cases) {
+        const QPoint at = pointAt(c.index);
+        ASSERT_FALSE(at.isNull());
+        SendMouse(panel, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(v.SelText(), QString::fromUtf8(c.word));
+    }
+    EXPECT_EQ(doubles, 3);
+
+    v.setNoSelect(true);
+    EXPECT_EQ(v.SelStart(), -1);
+    SendMouse(panel, QEvent::MouseButtonDblClick, pointAt(1), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(v.SelLength(), 0);
+}
+
+TEST(HtmlViewInput, DraggingPastTheBottomScrollsTheView)
+{
+    ShownPage p(LongPage(200));
+    THtmlView& v = p.view;
+    QWidget* panel = v.PaintPanel();
+    SendMouse(panel, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(panel, QEvent::MouseMove, QPoint(20, v.height() + 40), Qt::NoButton, Qt::LeftButton);
+    QTest::qWait(350);
+    const int moved = v.VScrollBarPosition();
+    EXPECT_GE(moved, 2 * 8 * 16) << "8 small steps every 100 ms when far past the edge";
+    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(20, v.height() + 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_GT(v.SelLength(), 0);
+    QTest::qWait(250);
+    EXPECT_LE(v.VScrollBarPosition(), moved + 8 * 16 + 1) << "releasing ends auto-scroll";
+}
+
+TEST(HtmlViewInput, MiddleButtonPanMode)
+{
+    ShownPage p(LongPage(300));
+    THtmlView& v = p.view;
+    QWidget* panel = v.PaintPanel();
+    SendMouse(panel, QEvent::MouseButtonPress, QPoint(50, 50), Qt::MiddleButton, Qt::MiddleButton);
+    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(panel->cursor().shape(), Qt::SizeVerCursor);
+    SendMouse(panel, QEvent::MouseMove, QPoint(50, 150), Qt::NoButton, Qt::NoButton);
+    QTest::qWait(350);
+    EXPECT_GE(v.VScrollBarPosition(), 2 * 32) << "32 pixels a step when far from the start";
+    EXPECT_EQ(panel->cursor().shape(), Qt::BitmapCursor);
+    p.key(Qt::Key_Shift);
+    const int stopped = v.VScrollBarPosition();
+    QTest::qWait(250);
+    EXPECT_EQ(v.VScrollBarPosition(), stopped) << "a key ends pan mode";
+}
+
+TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
+{
+    ShownPage p("<p>Plain words <a href=\"next.htm\" target=\"side\">the link</a></p>");
+    THtmlView& v = p.view;
+    QStringList covered;
+    v.OnHotSpotCovered = [&](const QString& src) { covered << src; };
+    const QPoint link = LinkPoint(v, 0);
+    QTest::mouseMove(v.PaintPanel(), link);
+    QTest::mouseMove(v.PaintPanel(), link + QPoint(1, 0));
+    EXPECT_EQ(covered, QStringList({"next.htm"}));
+    EXPECT_EQ(v.PaintPanel()->cursor().shape(), Qt::PointingHandCursor);
+
+    std::optional<TRightClickParameters> right;
+    v.OnRightClick = [&](const TRightClickParameters& params) { right = params; };
+    const QRect linkRect = v.DocumentRoot().linkRect(0);
+    ClickAt(v, QPoint(linkRect.left() + 3 + v.MarginWidth(), link.y()), Qt::RightButton);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->URL, "next.htm");
+    EXPECT_EQ(right->Target, "side");
+    EXPECT_EQ(right->ClickWord, "the");
+    EXPECT_FALSE(right->Image.isValid());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(v.PaintPanel(), &leave);
+    QTest::qWait(300);
+    EXPECT_EQ(covered, QStringList({"next.htm", ""})) << "the hover timer notices the pointer left";
+}

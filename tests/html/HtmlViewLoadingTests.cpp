@@ -1,0 +1,229 @@
+#include "PageFolder.h"
+
+#include "platform/AppError.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(HtmlViewLoading, AnchorInTheNameScrollsToItIgnoringCase)
+{
+    PageFolder folder;
+    const QString page = folder.write("page.htm", LongPage(400));
+    THtmlView view;
+    view.resize(300, 200);
+    view.LoadDocumentFile(page + "#middle");
+    EXPECT_EQ(view.CurrentFile(), page);
+    EXPECT_EQ(view.DocumentTitle(), "Long");
+    const int anchorY = view.DocumentRoot().anchorY("MIDDLE");
+    ASSERT_GT(anchorY, 1000);
+    EXPECT_EQ(view.VScrollBarPosition(), anchorY);
+    EXPECT_TRUE(view.VisitedList().contains(page + "#middle"));
+    EXPECT_TRUE(view.ScrollToAnchor("#MiDdLe"));
+    EXPECT_FALSE(view.ScrollToAnchor("nowhere"));
+}
+
+TEST(HtmlViewLoading, MissingAnchorStartsANewFileAtTheTopAndKeepsTheSameFilesPlace)
+{
+    PageFolder folder;
+    const QString first = folder.write("first.htm", LongPage(400));
+    const QString second = folder.write("second.htm", LongPage(400));
+    THtmlView view;
+    view.resize(300, 200);
+    view.LoadDocumentFile(first);
+    view.SetVScrollBarPosition(900);
+    ASSERT_EQ(view.VScrollBarPosition(), 900);
+
+    view.LoadDocumentFile(first + "#absent");
+    EXPECT_EQ(view.VScrollBarPosition(), 900) << "same file keeps its place";
+    view.LoadDocumentFile(first);
+    EXPECT_EQ(view.VScrollBarPosition(), 900);
+
+    view.LoadDocumentFile(second + "#absent");
+    EXPECT_EQ(view.VScrollBarPosition(), 0) << "a new file starts at the top";
+}
+
+TEST(HtmlViewLoading, MissingFileRaisesAndKeepsTheOldDocument)
+{
+    PageFolder folder;
+    const QString page = folder.write("page.htm", "<title>Old</title><p>kept</p>");
+    THtmlView view;
+    std::vector<bool> processing;
+    view.OnProcessing = [&](bool on) { processing.push_back(on); };
+    view.LoadDocumentFile(page);
+    EXPECT_EQ(processing, std::vector<bool>({true, false}));
+
+    const QString missing = folder.path("missing.htm");
+    try {
+        view.LoadDocumentFile(missing + "#Name");
+        FAIL() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Can't locate file: " + missing);
+        EXPECT_EQ(error.kind(), ErrorKind::InputOutput);
+    }
+    EXPECT_FALSE(view.Processing());
+    EXPECT_EQ(view.CurrentFile(), page);
+    EXPECT_EQ(view.DocumentTitle(), "Old");
+    EXPECT_TRUE(view.DocumentRoot().plainText().contains("kept"));
+    EXPECT_THROW(view.LoadDocumentFile(folder.path("")), AppError) << "a folder is no file";
+}
+
+TEST(HtmlViewLoading, LinkClicksLoadPagesShowPicturesAndIgnoreOtherFiles)
+{
+    PageFolder folder;
+    const QString start = folder.write("start.htm",
+        "<p><a href=\"other.htm\">other</a></p><p><a href=\"pics/pic.png\">picture</a></p>"
+        "<p><a href=\"doc.pdf\">document</a></p><p><a href=\"gone.htm\">gone</a></p>");
+    folder.write("other.htm", "<title>Other</title><p>other page</p>");
+    folder.writePicture("pics/pic.png", 40, 30);
+    folder.write("doc.pdf", "%PDF-1.4");
+    THtmlView view;
+    view.resize(400, 300);
+    view.show();
+    QStringList clicked;
+    view.OnHotSpotClick = [&](const QString& src, bool&) { clicked << src; };
+
+    view.LoadDocumentFile(start);
+    ClickAt(view, LinkPoint(view, 2));
+    EXPECT_EQ(view.CurrentFile(), start) << "a .pdf does nothing";
+    ClickAt(view, LinkPoint(view, 0));
+    EXPECT_EQ(view.CurrentFile(), folder.path("other.htm"));
+    EXPECT_EQ(view.DocumentTitle(), "Other");
+    EXPECT_EQ(view.VisitedList().value(0), folder.path("other.htm"));
+
+    view.LoadDocumentFile(start);
+    EXPECT_TRUE(view.DocumentRoot().isVisited(0)) << "links to visited pages are marked";
+    EXPECT_FALSE(view.DocumentRoot().isVisited(1));
+    ClickAt(view, LinkPoint(view, 1));
+    EXPECT_EQ(view.CurrentFile(), folder.path("pics/pic.png"));
+    EXPECT_EQ(view.CurrentFileType(), THtmlFileType::ImgType);
+    EXPECT_EQ(view.DocumentWidth(), 40 + 2 * view.MarginWidth());
+    EXPECT_EQ(clicked, QStringList({"doc.pdf", "other.htm", "pics/pic.png"}));
+
+    view.LoadDocumentFile(start);
+    view.OnHotSpotClick = [&](const QString&, bool& handled) { handled = true; };
+    ClickAt(view, LinkPoint(view, 0));
+    EXPECT_EQ(view.CurrentFile(), start) << "a handled click has no default action";
+}
+
+TEST(HtmlViewLoading, VerticalStyleShowsOnlyTheVerticalBarAndOnlyWhenNeeded)
+{
+    PageFolder folder;
+    const QString shortPage = folder.write("short.htm", "<p>short</p>");
+    const QString longPage = folder.write("long.htm", LongPage(200, "<pre>" + QByteArray(2000, 'w') + "</pre>"));
+    THtmlView view;
+    view.setScrollBars(TScrollStyle::ssVertical);
+    view.resize(300, 200);
+    view.show();
+    view.LoadDocumentFile(shortPage);
+    EXPECT_FALSE(view.VScrollBar()->isVisible());
+    EXPECT_FALSE(view.HScrollBar()->isVisible());
+    EXPECT_EQ(view.PaintPanel()->geometry(), QRect(1, 1, 298, 198));
+    view.LoadDocumentFile(longPage);
+    EXPECT_TRUE(view.VScrollBar()->isVisible());
+    EXPECT_FALSE(view.HScrollBar()->isVisible());
+    EXPECT_GT(view.DocumentWidth(), 300);
+
+    view.setScrollBars(TScrollStyle::ssBoth);
+    EXPECT_TRUE(view.HScrollBar()->isVisible());
+    view.ClearDocument();
+    EXPECT_FALSE(view.VScrollBar()->isVisible());
+    EXPECT_FALSE(view.HScrollBar()->isVisible());
+}
+
+TEST(HtmlViewLoading, SettersClampTheirValues)
+{
+    THtmlView view;
+    EXPECT_EQ(view.width(), 150);
+    EXPECT_EQ(view.height(), 150);
+    view.setDefFontSize(3);
+    EXPECT_EQ(view.DefFontSize(), 6);
+    view.setImageCacheCount(50);
+    EXPECT_EQ(view.ImageCacheCount(), 20);
+    view.setImageCacheCount(-3);
+    EXPECT_EQ(view.ImageCacheCount(), 0);
+    view.setMarginWidth(500);
+    EXPECT_EQ(view.MarginWidth(), 200);
+    view.setMarginHeight(-1);
+    EXPECT_EQ(view.MarginHeight(), 5) << "negative margins are ignored";
+    view.setVisitedMaxCount(-5);
+    EXPECT_EQ(view.VisitedMaxCount(), 0);
+    view.setDefFontName(QString(40, 'F'));
+    EXPECT_EQ(view.DefFontName().size(), 32);
+    view.setServerRoot("/site/");
+    EXPECT_EQ(view.ServerRoot(), "/site");
+    EXPECT_EQ(view.ExpandLinkFileName("/tips/a.htm"), "/site/tips/a.htm");
+}
+
+TEST(HtmlViewLoading, FrameFollowsBorderStyleAndFocus)
+{
+    THtmlView view;
+    view.show();
+    view.clearFocus();
+    EXPECT_EQ(view.BorderPanel()->frameStyle(), int(QFrame::NoFrame)) << "htFocused without focus";
+    EXPECT_EQ(view.PaintPanel()->pos(), QPoint(1, 1));
+    view.setBorderStyle(THTMLBorderStyle::htSingle);
+    EXPECT_NE(view.BorderPanel()->frameStyle(), int(QFrame::NoFrame));
+    view.setBorderStyle(THTMLBorderStyle::htNone);
+    EXPECT_FALSE(view.BorderPanel()->isVisible());
+    EXPECT_EQ(view.PaintPanel()->pos(), QPoint(0, 0));
+}
+
+TEST(HtmlViewLoading, ResizeKeepsTheContentInView)
+{
+    PageFolder folder;
+    const QString page = folder.write("page.htm", LongPage(400));
+    THtmlView view;
+    view.resize(400, 300);
+    view.show();
+    view.LoadDocumentFile(page + "#Middle");
+    const quint32 before = view.Position();
+    view.resize(250, 300);
+    EXPECT_EQ(view.Position(), before);
+    EXPECT_EQ(view.VScrollBarPosition(), view.DocumentRoot().anchorY("MIDDLE"));
+    view.SetPosition(0);
+    EXPECT_EQ(view.VScrollBarPosition(), 0);
+    view.SetPosition(before);
+    EXPECT_EQ(view.Position(), before);
+    view.SetPosition(0xFFFF0000u);
+    EXPECT_EQ(view.Position(), before) << "a section beyond the document is ignored";
+}
+
+TEST(HtmlViewLoading, MetaTagsReachTheirEvents)
+{
+    PageFolder folder;
+    const QString page = folder.write("page.htm",
+        "<meta name=keywords content=signs><meta http-equiv=REFRESH content=\"0; url=next.htm\"><p>x</p>");
+    const QString bad = folder.write("bad.htm", "<meta http-equiv=refresh content=\"soon\"><p>x</p>");
+    THtmlView view;
+    QStringList metas;
+    QList<QPair<int, QString>> refreshes;
+    view.OnMeta = [&](const QString& h, const QString& n, const QString& c) { metas << h + "|" + n + "|" + c; };
+    view.LoadDocumentFile(page);
+    EXPECT_EQ(metas.size(), 2);
+    EXPECT_EQ(metas.first(), "|keywords|signs");
+    view.OnMetaRefresh = [&](int delay, const QString& url) { refreshes.append({delay, url}); };
+    view.LoadDocumentFile(page);
+    view.LoadDocumentFile(bad);
+    ASSERT_EQ(refreshes.size(), 1);
+    EXPECT_EQ(refreshes.first().first, 1) << "a delay of 0 is raised to 1";
+    EXPECT_EQ(refreshes.first().second, "next.htm");
+}
+
+TEST(HtmlViewLoading, TextAndPlainTextDocuments)
+{
+    PageFolder folder;
+    const QString text = folder.write("notes.txt", "first line <b>not bold</b>\nsecond line\n");
+    THtmlView view;
+    QList<QPair<QString, bool>> sounds;
+    view.OnSoundRequest = [&](const QString& src, int, bool terminate) { sounds.append({src, terminate}); };
+    view.LoadTextFile(text);
+    EXPECT_EQ(view.CurrentFileType(), THtmlFileType::TextType);
+    EXPECT_TRUE(view.DocumentRoot().plainText().contains("<b>not bold</b>"));
+    view.ParseDocumentText("<bgsound src=a.wav><p>from a string</p>", false);
+    EXPECT_EQ(view.DocumentRoot().plainText().trimmed(), "from a string");
+    view.ClearDocument();
+    EXPECT_TRUE(view.DocumentRoot().isEmpty());
+    const QList<QPair<QString, bool>> expected = {{"", true}, {"", true}, {"a.wav", false}, {"", true}};
+    EXPECT_EQ(sounds, expected);
+}
