@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>

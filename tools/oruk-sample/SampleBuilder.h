@@ -6,7 +6,8 @@
 // the sources alone, so two runs give the same bytes.
 
 #include <QString>
-#include <QStringList>
+
+class QImage;
 
 class SampleBuilder {
 public:
@@ -22,9 +23,8 @@ private:
     void prepareOutput() const;
     void copySources() const;
     void writePictures() const;
-    void writeClips(const QStringList& words, const QString& folder) const;
     void writeTipMedia() const;
-    void writePicture(const QString& path, const class QImage& image) const;
+    void writePicture(const QString& path, const QImage& image) const;
 
     QString m_source;
     QString m_output;

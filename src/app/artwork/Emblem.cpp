@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace Emblem {
 
 void Hands(QPainter& painter, QPointF base, double size)
