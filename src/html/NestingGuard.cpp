@@ -1,31 +1,32 @@
 #include "NestingGuard.h"
 
-#include <QSet>
 
 namespace {
 
-bool isVoid(const QString& name)
-{
-    static const QSet<QString> names = {
-        "area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "img", "input", "isindex",
-        "keygen", "link", "meta", "param", "source", "track", "wbr", "html", "head", "body", "title", "!doctype",
-    };
-    return names.contains(name);
-}
+enum Kind : quint8 {
+    Void = 1,           // never holds content
+    TablePart = 2,      // only inside a table
+    ClosesParagraph = 4,
+};
 
-bool isTablePart(const QString& name)
+// One look-up per tag: what the guard needs to know about a name.
+quint8 kindOf(const QString& name)
 {
-    static const QSet<QString> names = {"tr", "td", "th", "tbody", "thead", "tfoot", "caption", "colgroup"};
-    return names.contains(name);
-}
-
-bool closesParagraph(const QString& name)
-{
-    static const QSet<QString> names = {
-        "p", "div", "ul", "ol", "dl", "table", "blockquote", "center", "pre", "h1", "h2", "h3", "h4", "h5", "h6",
-        "hr", "form", "address", "menu", "dir",
-    };
-    return names.contains(name);
+    static const QHash<QString, quint8> kinds = [] {
+        QHash<QString, quint8> k;
+        for (const char* n : {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "img", "input",
+                              "isindex", "keygen", "link", "meta", "param", "source", "track", "wbr", "html", "head",
+                              "body", "title", "!doctype"})
+            k.insert(QLatin1String(n), Void);
+        k.insert(QStringLiteral("hr"), Void | ClosesParagraph);
+        for (const char* n : {"tr", "td", "th", "tbody", "thead", "tfoot", "caption", "colgroup"})
+            k.insert(QLatin1String(n), TablePart);
+        for (const char* n : {"p", "div", "ul", "ol", "dl", "table", "blockquote", "center", "pre", "h1", "h2", "h3",
+                              "h4", "h5", "h6", "form", "address", "menu", "dir"})
+            k.insert(QLatin1String(n), ClosesParagraph);
+        return k;
+    }();
+    return kinds.value(name, 0);
 }
 
 }
@@ -51,10 +52,10 @@ void NestingGuard::popTo(qsizetype index)
     }
 }
 
-void NestingGuard::closeImplied(const QString& name)
+void NestingGuard::closeImplied(const QString& name, quint8 kind)
 {
     qsizetype at = -1;
-    if (closesParagraph(name))
+    if (kind & ClosesParagraph)
         at = findOpen(QStringLiteral("p"), {"table", "td", "th", "li", "div", "blockquote"});
     else if (name == QLatin1String("li"))
         at = findOpen(name, {"ul", "ol", "menu", "dir"});
@@ -72,19 +73,22 @@ void NestingGuard::closeImplied(const QString& name)
 
 bool NestingGuard::admit(const QString& name, bool endTag)
 {
-    if (name.isEmpty() || isVoid(name))
+    if (name.isEmpty())
         return true;
-    return endTag ? admitEnd(name) : admitStart(name);
+    const quint8 kind = kindOf(name);
+    if (kind & Void)
+        return true;
+    if (m_refusedTables > 0 && (kind & TablePart))
+        return false;
+    return endTag ? admitEnd(name) : admitStart(name, kind);
 }
 
-bool NestingGuard::admitStart(const QString& name)
+bool NestingGuard::admitStart(const QString& name, quint8 kind)
 {
-    if (m_refusedTables > 0 && isTablePart(name))
-        return false;
     const bool table = name == QLatin1String("table");
     // Inside a refused element everything is deeper still.
     if (m_refusedCount == 0)
-        closeImplied(name);
+        closeImplied(name, kind);
     if (m_refusedCount > 0 || m_open.size() >= kMaxDepth || (table && m_tableDepth >= kMaxTableDepth)) {
         ++m_refused[name];
         ++m_refusedCount;
@@ -100,9 +104,7 @@ bool NestingGuard::admitStart(const QString& name)
 
 bool NestingGuard::admitEnd(const QString& name)
 {
-    if (m_refusedTables > 0 && isTablePart(name))
-        return false;
-    auto refused = m_refused.find(name);
+    auto refused = m_refusedCount > 0 ? m_refused.find(name) : m_refused.end();
     if (refused != m_refused.end() && *refused > 0) {
         if (--*refused == 0)
             m_refused.erase(refused);

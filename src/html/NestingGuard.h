@@ -19,9 +19,9 @@ public:
     int depth() const { return int(m_open.size()); }
 
 private:
-    bool admitStart(const QString& name);
+    bool admitStart(const QString& name, quint8 kind);
     bool admitEnd(const QString& name);
-    void closeImplied(const QString& name);
+    void closeImplied(const QString& name, quint8 kind);
     void popTo(qsizetype index);
     qsizetype findOpen(const QString& name, std::initializer_list<const char*> boundaries) const;
 

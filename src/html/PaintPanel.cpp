@@ -36,16 +36,20 @@ void TPaintPanel::paintEvent(QPaintEvent* event)
     const QRect clip = event->rect();
     if (clip.isEmpty())
         return;
-    QImage offscreen(clip.size(), QImage::Format_ARGB32_Premultiplied);
-    if (offscreen.isNull())
-        throw AppError(QStringLiteral("Out of Resources"));
+    // One buffer, kept between paints, at least as large as the clip.
+    if (m_offscreen.width() < clip.width() || m_offscreen.height() < clip.height()) {
+        m_offscreen = QImage(clip.size().expandedTo(m_offscreen.size()), QImage::Format_RGB32);
+        if (m_offscreen.isNull())
+            throw AppError(QStringLiteral("Out of Resources"));
+    }
     {
-        QPainter painter(&offscreen);
+        QPainter painter(&m_offscreen);
+        painter.setClipRect(QRect(QPoint(0, 0), clip.size()));
         painter.translate(-clip.topLeft());
         m_client.paintArea(painter, clip);
     }
     QPainter screen(this);
-    screen.drawImage(clip.topLeft(), offscreen);
+    screen.drawImage(clip.topLeft(), m_offscreen, QRect(QPoint(0, 0), clip.size()));
     m_paintedArea += qint64(clip.width()) * clip.height();
     ++m_paintCount;
 }

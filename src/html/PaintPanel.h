@@ -5,6 +5,7 @@
 // scroll moves the existing pixels and repaints only the uncovered strip.
 // What to draw and what mouse input means is the client's business.
 
+#include <QImage>
 #include <QWidget>
 
 class PaintPanelClient {
@@ -46,6 +47,7 @@ protected:
 
 private:
     PaintPanelClient& m_client;
+    QImage m_offscreen;
     bool m_painting = false;
     qint64 m_paintedArea = 0;
     int m_paintCount = 0;

@@ -1,0 +1,156 @@
+// bench_html: loads and formats a 1 MB page and scrolls through it page by
+// page, in THtmlView and in a plain QTextBrowser, alternating, and prints
+// the medians and their ratio; then counts the area that one-step
+// scrolling repaints.
+
+#include "html/HtmlView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QByteArray MakePage(int targetBytes)
+{
+    QByteArray html = "<html><head><title>Benchmark page</title></head><body bgcolor=white>\n";
+    int section = 0;
+    while (html.size() < targetBytes) {
+        ++section;
+        const QByteArray n = QByteArray::number(section);
+        html += "<h2><a name=\"s" + n + "\">Section " + n + "</a></h2>\n";
+        html += "<p>Signs are made with the <b>hands</b>, the <i>face</i> and the body. This paragraph " + n
+            + " repeats ordinary text with a <a href=\"page" + n + ".htm\">link to page " + n + "</a> and "
+            "<font color=\"#15426a\" face=\"Arial\">some coloured words</font> so that the layout has real work "
+            "to do: several fonts, runs of formatting and lines that wrap at the edge of the view.</p>\n";
+        html += "<ul><li>First point of section " + n + "</li><li>Second point, a little longer than the first "
+            "one</li><li>Third point with <code>code text</code></li></ul>\n";
+        if (section % 10 == 0)
+            html += "<table border=1 cellpadding=3><tr><td>cell one</td><td>cell two</td></tr>"
+                    "<tr><td>cell three</td><td>cell four with more words</td></tr></table>\n";
+    }
+    return html + "</body></html>\n";
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Timing {
+    double load = 0;  // milliseconds to the first painted page
+    double total = 0; // and through the last page
+};
+
+Timing RunView(const QString& file, QSize size)
+{
+    Timing timing;
+    QElapsedTimer timer;
+    timer.start();
+    THtmlView view;
+    view.setDefBackground(Qt::white);
+    view.resize(size);
+    view.show();
+    view.LoadDocumentFile(file);
+    QApplication::processEvents();
+    timing.load = timer.nsecsElapsed() / 1e6;
+    while (view.VScrollBarPosition() < view.VScrollBar()->maximum()) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&view, &key);
+        QApplication::processEvents();
+    }
+    timing.total = timer.nsecsElapsed() / 1e6;
+    return timing;
+}
+
+Timing RunBrowser(const QString& file, QSize size)
+{
+    Timing timing;
+    QElapsedTimer timer;
+    timer.start();
+    QTextBrowser browser;
+    // The same body font as the control's default, so both lay out the same text.
+    browser.document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    browser.resize(size);
+    browser.show();
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    browser.setHtml(QString::fromUtf8(in.readAll()));
+    // QTextBrowser lays a long document out in the background; its size
+    // finishes the layout so that the scroll range covers the whole page.
+    browser.document()->size();
+    QApplication::processEvents();
+    timing.load = timer.nsecsElapsed() / 1e6;
+    QScrollBar* bar = browser.verticalScrollBar();
+    while (bar->value() < bar->maximum()) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QApplication::processEvents();
+    }
+    timing.total = timer.nsecsElapsed() / 1e6;
+    return timing;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("big.htm");
+    const QByteArray page = MakePage(1024 * 1024);
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(page);
+    out.close();
+    const QSize size(800, 600);
+
+    std::vector<double> viewLoad, viewTotal, browserLoad, browserTotal;
+    RunView(file, size);  // warm-up: fonts and caches
+    RunBrowser(file, size);
+    for (int i = 0; i < runs; ++i) {
+        const Timing v = RunView(file, size);
+        const Timing b = RunBrowser(file, size);
+        viewLoad.push_back(v.load);
+        viewTotal.push_back(v.total);
+        browserLoad.push_back(b.load);
+        browserTotal.push_back(b.total);
+    }
+    std::printf("page: %lld bytes, %dx%d, %d runs each, alternating\n", qint64(page.size()), size.width(), size.height(), runs);
+    std::printf("load + format, median:         THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f\n",
+                Median(viewLoad), Median(browserLoad), Median(viewLoad) / Median(browserLoad));
+    std::printf("... + page-by-page scroll:     THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f (target at most 1.30)\n",
+                Median(viewTotal), Median(browserTotal), Median(viewTotal) / Median(browserTotal));
+
+    THtmlView shown;
+    shown.resize(size);
+    shown.show();
+    shown.LoadDocumentFile(file);
+    QApplication::processEvents();
+    TPaintPanel* panel = shown.PaintPanel();
+    std::vector<double> oneStep;
+    for (int i = 0; i < 20; ++i) {
+        panel->resetPaintStatistics();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&shown, &key);
+        QApplication::processEvents();
+        oneStep.push_back(double(panel->paintedArea()));
+    }
+    const double full = double(panel->width()) * panel->height();
+    const double median = Median(oneStep);
+    std::printf("one-step scroll (16 px) repaints, median: %.0f px of a %dx%d surface (%.1f%%, strip %d px)\n",
+                median, panel->width(), panel->height(), 100.0 * median / full, panel->width() * 16);
+    return 0;
+}
