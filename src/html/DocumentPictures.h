@@ -55,6 +55,7 @@ public:
     std::function<void(const QList<QRect>&)> stepped;
 
     static QImage placeholder(QSize size = QSize(20, 20));
+    bool animating() const { return m_timer.isActive(); }
 
 private:
     struct Animation {

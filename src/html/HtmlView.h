@@ -8,6 +8,9 @@
 //
 // Events are plain callbacks, called on the GUI thread; an unassigned one
 // takes the default path. Errors (a missing file) are thrown as AppError.
+// The class is implemented in HtmlView.cpp (settings), HtmlViewDisplay.cpp
+// (formatting, scrolling, painting) and HtmlViewLoading.cpp (documents,
+// links, history).
 
 #include "DocumentRoot.h"
 #include "HtmlParser.h"

@@ -1,5 +1,7 @@
 #include "PageFolder.h"
 
+#include "platform/AppError.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,6 +26,8 @@ TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
         {"malformed.htm", "<html><body><p>open <b><i>tags</b></i> <a href=\"x.htm\"<<>> text <table><td>cell<tr></html><p>after", "after"},
         {"unclosed.htm", "<p>start <!-- comment never closed", "start"},
         {"pictures.htm", "<img src=\"\"><img><img src=\"../../../../../../no/such.gif\"><img src=\"\x01\x02.png\">words", "words"},
+        {"form.htm", "<form action=send.cgi><input name=who value=Ana><select><option>One</select>"
+                     "<textarea>typed</textarea><input type=submit value=Send></form><p>After the form</p>", "After the form"},
         {"huge.htm", "<p>" + QByteArray("many words in one long paragraph ").repeated(60000), "many words"},
     };
     THtmlView view;
@@ -32,10 +36,12 @@ TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
     for (const auto& p : pages) {
         view.LoadDocumentFile(folder.write(p.name, p.bytes));
         EXPECT_EQ(view.CurrentFile(), folder.path(p.name)) << p.name;
-        if (p.shows)
+        if (p.shows) {
             EXPECT_TRUE(view.DocumentRoot().plainText().contains(p.shows)) << p.name;
+        }
         EXPECT_FALSE(view.PaintPanel()->grab().isNull()) << p.name;
     }
+    EXPECT_THROW(view.LoadDocumentFile(folder.path("nul") + QChar(0) + "name.htm"), AppError);
     view.LoadTextFile(folder.path("binary.htm"));
     view.LoadPictureFile(folder.path("binary.htm"));
     EXPECT_EQ(view.CurrentFileType(), THtmlFileType::ImgType);

@@ -118,13 +118,14 @@ TEST(HtmlViewInput, DraggingPastTheBottomScrollsTheView)
     QWidget* panel = v.PaintPanel();
     SendMouse(panel, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
     SendMouse(panel, QEvent::MouseMove, QPoint(20, v.height() + 40), Qt::NoButton, Qt::LeftButton);
-    QTest::qWait(350);
-    const int moved = v.VScrollBarPosition();
-    EXPECT_GE(moved, 2 * 8 * 16) << "8 small steps every 100 ms when far past the edge";
+    // Far past the edge, each step moves 8 small steps.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.VScrollBarPosition() >= 2 * 8 * 16; }, 5000));
+    EXPECT_EQ(v.VScrollBarPosition() % (8 * 16), 0);
     SendMouse(panel, QEvent::MouseButtonRelease, QPoint(20, v.height() + 40), Qt::LeftButton, Qt::NoButton);
     EXPECT_GT(v.SelLength(), 0);
+    const int released = v.VScrollBarPosition();
     QTest::qWait(250);
-    EXPECT_LE(v.VScrollBarPosition(), moved + 8 * 16 + 1) << "releasing ends auto-scroll";
+    EXPECT_EQ(v.VScrollBarPosition(), released) << "releasing ends auto-scroll";
 }
 
 TEST(HtmlViewInput, MiddleButtonPanMode)
@@ -134,15 +135,17 @@ TEST(HtmlViewInput, MiddleButtonPanMode)
     QWidget* panel = v.PaintPanel();
     SendMouse(panel, QEvent::MouseButtonPress, QPoint(50, 50), Qt::MiddleButton, Qt::MiddleButton);
     SendMouse(panel, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::MiddleButton, Qt::NoButton);
-    EXPECT_EQ(panel->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(panel->cursor().shape(), Qt::SizeVerCursor) << "a motionless middle click keeps pan mode";
     SendMouse(panel, QEvent::MouseMove, QPoint(50, 150), Qt::NoButton, Qt::NoButton);
-    QTest::qWait(350);
-    EXPECT_GE(v.VScrollBarPosition(), 2 * 32) << "32 pixels a step when far from the start";
+    // More than 60 pixels below the start, each step moves 32 pixels down.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.VScrollBarPosition() >= 2 * 32; }, 5000));
+    EXPECT_EQ(v.VScrollBarPosition() % 32, 0);
     EXPECT_EQ(panel->cursor().shape(), Qt::BitmapCursor);
     p.key(Qt::Key_Shift);
     const int stopped = v.VScrollBarPosition();
     QTest::qWait(250);
     EXPECT_EQ(v.VScrollBarPosition(), stopped) << "a key ends pan mode";
+    EXPECT_NE(panel->cursor().shape(), Qt::SizeVerCursor);
 }
 
 TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
@@ -169,6 +172,6 @@ TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(v.PaintPanel(), &leave);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return covered.size() == 2; }, 5000));
     EXPECT_EQ(covered, QStringList({"next.htm", ""})) << "the hover timer notices the pointer left";
 }

@@ -124,12 +124,13 @@ TEST(HtmlViewPictures, AnimatedPicturesStepWhileVisible)
     view.LoadDocumentFile(folder.write("page.htm", "<img src=\"anim.gif\" width=40 height=40>"));
     const QPoint centre(view.MarginWidth() + 20, view.MarginHeight() + 20);
     QSet<QRgb> seen;
-    for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         seen.insert(PanelPixel(view, centre).rgb());
-        QTest::qWait(40);
-    }
-    EXPECT_TRUE(seen.contains(QColor(Qt::red).rgb()));
-    EXPECT_TRUE(seen.contains(QColor(Qt::blue).rgb()));
+        return seen.contains(QColor(Qt::red).rgb()) && seen.contains(QColor(Qt::blue).rgb());
+    }, 5000));
+    view.hide();
+    QTest::qWait(200);
+    EXPECT_FALSE(view.DocumentRoot().pictures().animating()) << "a hidden picture stops stepping";
 }
 
 TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)

@@ -1,0 +1,274 @@
+// THtmlView: formatting and the scroll-bar arrangement, positions, keys,
+// the wheel, focus and painting. See HtmlView.cpp for the settings.
+
+#include "HtmlView.h"
+
+#include "HtmlPointer.h"
+
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+bool isVerticalStyle(TScrollStyle s)
+{
+    return s == TScrollStyle::ssVertical || s == TScrollStyle::ssBoth;
+}
+}
+
+// ---- frame, formatting and scroll bars ----
+
+void THtmlView::applyFrameRule()
+{
+    const bool framed = (hasFocus() && m_borderStyle == THTMLBorderStyle::htFocused)
+        || m_borderStyle == THTMLBorderStyle::htSingle;
+    const int style = framed ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame;
+    if (m_borderPanel->frameStyle() != style) {
+        m_borderPanel->setFrameStyle(style);
+        m_borderPanel->setLineWidth(1);
+    }
+    m_borderPanel->setVisible(m_borderStyle != THTMLBorderStyle::htNone);
+}
+
+void THtmlView::formatDocument()
+{
+    const int frame = m_borderStyle == THTMLBorderStyle::htNone ? 1 : 3;
+    int available = width() - frame - 2 * m_leftMargin;
+    if (isVerticalStyle(m_scrollBars))
+        available -= m_thickness;
+    m_formatting = true;
+    const TDocumentRoot::Formatted f = m_root.format(available);
+    m_formatting = false;
+    m_documentHeight = f.height + (isVerticalStyle(m_scrollBars) ? 2 : 1) * m_topMargin;
+    m_documentWidth = std::min(f.widestLine + 2 * m_leftMargin, kMaxDocumentWidth);
+    m_linkTargets.clear();
+    arrangeScrollBars();
+}
+
+void THtmlView::arrangeScrollBars()
+{
+    ScrollInput in;
+    in.width = width();
+    in.height = height();
+    in.documentWidth = m_documentWidth;
+    in.documentHeight = m_documentHeight;
+    in.thickness = m_thickness;
+    in.scrollBars = m_scrollBars;
+    in.showVScroll = m_options.testFlag(THtmlViewOption::htShowVScroll);
+    in.noBorder = m_borderStyle == THTMLBorderStyle::htNone;
+    m_arrangement = ArrangeScrollBars(in);
+    const ScrollArrangement& a = m_arrangement;
+    const int origin = in.noBorder ? 0 : 1;
+
+    m_borderPanel->setGeometry(rect());
+    m_paintPanel->setGeometry(origin, origin, a.panelWidth, a.panelHeight);
+    m_vScrollBar->setGeometry(origin + a.panelWidth, origin, m_thickness, a.panelHeight);
+    m_hScrollBar->setGeometry(origin, origin + a.panelHeight, a.panelWidth, m_thickness);
+
+    const QSignalBlocker blockV(m_vScrollBar);
+    const QSignalBlocker blockH(m_hScrollBar);
+    m_vScrollBar->setRange(0, a.verticalMax);
+    m_vScrollBar->setPageStep(std::max(1, a.panelHeight));
+    m_vScrollBar->setEnabled(a.verticalEnabled);
+    m_vScrollBar->setVisible(a.verticalShown);
+    m_hScrollBar->setRange(0, a.horizontalMax);
+    m_hScrollBar->setPageStep(std::max(1, a.panelWidth));
+    m_hScrollBar->setVisible(a.horizontalShown);
+    m_vPos = std::clamp(m_vPos, 0, a.verticalMax);
+    m_hPos = std::clamp(m_hPos, 0, a.horizontalMax);
+    m_vScrollBar->setValue(m_vPos);
+    m_hScrollBar->setValue(m_hPos);
+}
+
+void THtmlView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_processing || m_root.isEmpty()) {
+        arrangeScrollBars();
+    } else {
+        setProcessing(true);
+        const DocumentPlace at = place();
+        formatDocument();
+        restorePlace(at);
+        setProcessing(false);
+    }
+    if (m_documentHeight < m_arrangement.panelHeight)
+        setVerticalPosition(0, Scroll::Invalidate);
+    else
+        setVerticalPosition(m_vPos, Scroll::Invalidate);
+    setHorizontalPosition(std::min(m_hPos, m_arrangement.horizontalMax));
+}
+
+// ---- positions ----
+
+void THtmlView::setVerticalPosition(int position, Scroll how)
+{
+    const int clamped = std::clamp(position, 0, m_arrangement.verticalMax);
+    const int delta = clamped - m_vPos;
+    m_vPos = clamped;
+    {
+        const QSignalBlocker block(m_vScrollBar);
+        m_vScrollBar->setValue(clamped);
+    }
+    if (delta == 0)
+        return;
+    if (how == Scroll::MovePixels && std::abs(delta) < m_paintPanel->height())
+        m_paintPanel->scroll(0, -delta);
+    else
+        m_paintPanel->update();
+}
+
+void THtmlView::setHorizontalPosition(int position)
+{
+    const int clamped = std::clamp(position, 0, m_arrangement.horizontalMax);
+    const bool changed = clamped != m_hPos;
+    m_hPos = clamped;
+    const QSignalBlocker block(m_hScrollBar);
+    m_hScrollBar->setValue(clamped);
+    if (changed)
+        m_paintPanel->update();
+}
+
+void THtmlView::SetVScrollBarPosition(int position)
+{
+    setVerticalPosition(position, Scroll::Invalidate);
+}
+
+THtmlView::DocumentPlace THtmlView::place() const
+{
+    DocumentPlace p;
+    p.section = m_root.sectionAt(m_vPos, &p.offset);
+    return p;
+}
+
+void THtmlView::restorePlace(const DocumentPlace& p)
+{
+    if (p.section < m_root.sectionCount())
+        setVerticalPosition(m_root.sectionTop(p.section) + p.offset, Scroll::Invalidate);
+}
+
+quint32 THtmlView::Position() const
+{
+    const DocumentPlace p = place();
+    return (quint32(std::clamp(p.section, 0, 0xFFFF)) << 16) | quint32(std::clamp(p.offset, 0, 0xFFFF));
+}
+
+void THtmlView::SetPosition(quint32 position)
+{
+    restorePlace({int(position >> 16), int(position & 0xFFFF)});
+}
+
+int THtmlView::SelStart() const
+{
+    return m_root.selectionStart();
+}
+
+int THtmlView::SelLength() const
+{
+    return std::max(0, m_root.selectionEnd() - m_root.selectionStart());
+}
+
+// ---- keyboard and wheel ----
+
+void THtmlView::keyPressEvent(QKeyEvent* event)
+{
+    m_pointer->keyPressed();
+    const int largeStep = m_arrangement.verticalLargeStep;
+    int target = m_vPos;
+    switch (event->key()) {
+    case Qt::Key_PageUp: target -= largeStep; break;
+    case Qt::Key_PageDown: target += largeStep; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = m_documentHeight; break;
+    case Qt::Key_Up: target -= kVerticalSmallStep; break;
+    case Qt::Key_Down: target += kVerticalSmallStep; break;
+    case Qt::Key_Left: setHorizontalPosition(m_hPos - kHorizontalSmallStep); return;
+    case Qt::Key_Right: setHorizontalPosition(m_hPos + kHorizontalSmallStep); return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    const int clamped = std::clamp(target, 0, m_arrangement.verticalMax);
+    setVerticalPosition(clamped, std::abs(clamped - m_vPos) == kVerticalSmallStep ? Scroll::MovePixels : Scroll::Invalidate);
+}
+
+void THtmlView::wheelEvent(QWheelEvent* event)
+{
+    setVerticalPosition(m_vPos - event->angleDelta().y() / 2, Scroll::MovePixels);
+    event->accept();
+}
+
+void THtmlView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    applyFrameRule();
+}
+
+void THtmlView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    applyFrameRule();
+}
+
+// ---- painting ----
+
+bool THtmlView::canPaint() const
+{
+    return !m_formatting && !m_processing;
+}
+
+void THtmlView::beforePaint()
+{
+    applyFrameRule();
+}
+
+void THtmlView::paintArea(QPainter& painter, const QRect& clip)
+{
+    painter.fillRect(clip, m_root.pageColor());
+    if (m_viewImages && !m_backgroundTile.isNull()) {
+        const int w = m_backgroundTile.width();
+        const int h = m_backgroundTile.height();
+        painter.drawTiledPixmap(clip, m_backgroundTile, QPoint((m_hPos + clip.x()) % w, (m_vPos + clip.y()) % h));
+    }
+    const QRect area = clip & QRect(m_leftMargin, 0, std::max(0, m_paintPanel->width() - m_leftMargin), m_paintPanel->height());
+    if (area.isEmpty() || m_root.isEmpty())
+        return;
+    painter.save();
+    painter.translate(m_leftMargin - m_hPos, m_topMargin - m_vPos);
+    m_root.draw(painter, QRectF(area.translated(m_hPos - m_leftMargin, m_vPos - m_topMargin)));
+    painter.restore();
+}
+
+QPointF THtmlView::toDocument(QPointF p) const
+{
+    return {p.x() + m_hPos - m_leftMargin, p.y() + m_vPos - m_topMargin};
+}
+
+void THtmlView::panelMousePress(QMouseEvent* event) { m_pointer->press(event); }
+void THtmlView::panelMouseMove(QMouseEvent* event) { m_pointer->move(event); }
+void THtmlView::panelMouseRelease(QMouseEvent* event) { m_pointer->release(event); }
+void THtmlView::panelMouseDoubleClick(QMouseEvent* event) { m_pointer->doubleClick(event); }
+
+void THtmlView::panelDragEnter(QDragEnterEvent* event)
+{
+    bool accept = false;
+    if (OnDragOver)
+        OnDragOver(event->source(), int(event->position().x()), int(event->position().y()), event->type(), accept);
+    event->setAccepted(accept);
+}
+
+void THtmlView::panelDragMove(QDragMoveEvent* event)
+{
+    bool accept = false;
+    if (OnDragOver)
+        OnDragOver(event->source(), int(event->position().x()), int(event->position().y()), event->type(), accept);
+    event->setAccepted(accept);
+}
+
+void THtmlView::panelDrop(QDropEvent* event)
+{
+    if (OnDragDrop)
+        OnDragDrop(event->source(), int(event->position().x()), int(event->position().y()));
+}
