@@ -84,7 +84,13 @@ THtmlView::THtmlView(QWidget* parent)
     arrangeScrollBars();
 }
 
-THtmlView::~THtmlView() = default;
+THtmlView::~THtmlView()
+{
+    // The drawing surface calls back into this object; it goes first.
+    m_root.pictures().stepped = nullptr;
+    delete m_paintPanel;
+    m_paintPanel = nullptr;
+}
 
 // ---- the busy state and settings that need it ----
 

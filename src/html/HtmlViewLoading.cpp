@@ -13,6 +13,10 @@
 
 namespace {
 
+// A page longer than this shows its beginning only: Qt's document model
+// would take minutes over a larger one.
+constexpr qint64 kMaxPageBytes = 16 * 1024 * 1024;
+
 // Pages name their encoding in a byte order mark or a META charset; without
 // one, UTF-8 is tried and Windows-1252 (the old pages' code page) taken
 // when the bytes are not UTF-8.
@@ -108,7 +112,7 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
                 throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
-            text = decodePage(in.readAll(), type == THtmlFileType::HTMLType);
+            text = decodePage(in.read(kMaxPageBytes), type == THtmlFileType::HTMLType);
         }
         m_currentFile = info.absoluteFilePath();
         m_fileType = type;
