@@ -1,5 +1,6 @@
 #include "app/OrukApplication.h"
 
+#include "content/ECipherException.h"
 #include "platform/AppError.h"
 #include "platform/PlainMessage.h"
 
@@ -19,6 +20,11 @@ QString ExceptionMessage(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const ECipherException& cipherError) {
+        // The cipher's message is fixed; the user also needs to know which file.
+        if (cipherError.fileName().isEmpty())
+            return cipherError.message();
+        return cipherError.message() + QStringLiteral(":\n") + cipherError.fileName();
     } catch (const AppError& appError) {
         return appError.message();
     } catch (const std::exception& other) {
