@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 bash scripts/build.sh
 cd build
-ctest --output-on-failure -j2 --timeout 300
+ctest --output-on-failure -j2 --timeout 120

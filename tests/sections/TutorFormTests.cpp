@@ -217,6 +217,7 @@ TEST_F(TutorTest, SearchWithoutMatchesWarnsAndKeepsTheWholeTree)
 
 TEST_F(TutorTest, ResetWithoutThePlainTreeKeepsTheTree)
 {
+    tutor->findChild<QComboBox*>("cmbSearch")->setCurrentIndex(2);  // "Words End With"
     auto* edit = tutor->findChild<QLineEdit*>("edtSearch");
     edit->setText("ed");
     tutor->lblSeachTutorClick();
