@@ -198,8 +198,7 @@ void MainWindow::btnHelpClick()
 
 void MainWindow::DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination)
 {
-    blfMain.KeyFromPassphrase(passphrase);
-    blfMain.DecipherFile(source, destination);
+    ::DecryptContentFile(blfMain, passphrase, source, destination);
 }
 
 int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,

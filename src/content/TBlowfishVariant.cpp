@@ -149,16 +149,33 @@ void TBlowfishVariant::EncipherStream(QIODevice& inStream, QIODevice& outStream)
     BlockFraming(BlockMask(), m_cipherMode).encipher(inStream, outStream);
 }
 
+namespace {
+template <typename Operation>
+QByteArray runOverBytes(QByteArray input, Operation operation)
+{
+    QBuffer in(&input);
+    in.open(QIODevice::ReadOnly);
+    QByteArray output;
+    QBuffer out(&output);
+    out.open(QIODevice::WriteOnly);
+    operation(in, out);
+    return output;
+}
+}
+
+QByteArray TBlowfishVariant::EncipherBytes(QByteArray plain)
+{
+    return runOverBytes(std::move(plain), [this](QIODevice& in, QIODevice& out) { EncipherStream(in, out); });
+}
+
+QByteArray TBlowfishVariant::DecipherBytes(QByteArray enciphered)
+{
+    return runOverBytes(std::move(enciphered), [this](QIODevice& in, QIODevice& out) { DecipherStream(in, out); });
+}
+
 QString TBlowfishVariant::EncipherText(const QString& text)
 {
-    QByteArray plain = EncodeWindows1252(text);
-    QBuffer in(&plain);
-    in.open(QIODevice::ReadOnly);
-    QByteArray enciphered;
-    QBuffer out(&enciphered);
-    out.open(QIODevice::WriteOnly);
-    EncipherStream(in, out);
-    return QString::fromLatin1(enciphered.toBase64());
+    return QString::fromLatin1(EncipherBytes(EncodeWindows1252(text)).toBase64());
 }
 
 QString TBlowfishVariant::DecipherText(const QString& text)
@@ -166,14 +183,7 @@ QString TBlowfishVariant::DecipherText(const QString& text)
     const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw ECipherException(QStringLiteral("Invalid Base64 Character"));
-    QByteArray enciphered = *decoded;
-    QBuffer in(&enciphered);
-    in.open(QIODevice::ReadOnly);
-    QByteArray plain;
-    QBuffer out(&plain);
-    out.open(QIODevice::WriteOnly);
-    DecipherStream(in, out);
-    return DecodeWindows1252(plain);
+    return DecodeWindows1252(DecipherBytes(*decoded));
 }
 
 quint64 TBlowfishVariant::CipheredSize(quint32 plainSize)

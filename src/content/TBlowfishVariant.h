@@ -11,6 +11,8 @@
 
 #include "content/TSymmetricCipher.h"
 
+#include <QByteArray>
+
 #include <array>
 
 class TBlowfishVariant : public TSymmetricCipher {
@@ -34,6 +36,10 @@ public:
     quint64 CipheredSize(quint32 plainSize) override;
     void KeyFromPassphrase(const QString& passphrase) override;
     void RandomKey() override;
+
+    // The stream framing over bytes held in memory.
+    QByteArray EncipherBytes(QByteArray plain);
+    QByteArray DecipherBytes(QByteArray enciphered);
 
     // Sets the key and runs the key schedule.
     void SetKey(const Key& key);

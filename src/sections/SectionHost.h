@@ -3,6 +3,8 @@
 // cipher, the program's message box, the one clip player and the list of
 // temporary files. The main window implements it; tests supply their own.
 
+#include "content/DecryptContentFile.h"
+
 #include <QString>
 
 class ClipPlayer;
@@ -24,6 +26,3 @@ public:
     virtual ClipPlayer& MediaPlayer() = 0;
     virtual TempFileList& TempFiles() = 0;
 };
-
-// The passphrase that every content file is enciphered with.
-inline const QString kContentPassphrase = QStringLiteral("kqz5203-tolvar$lom#wendrick");

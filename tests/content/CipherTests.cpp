@@ -7,7 +7,6 @@
 #include "content/PassphraseDigest.h"
 #include "content/TBlowfishVariant.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -27,16 +26,7 @@ QByteArray patternBytes(int size, quint32 seed)
 
 QByteArray runStream(TBlowfishVariant& cipher, QByteArray input, bool encipher)
 {
-    QBuffer in(&input);
-    in.open(QIODevice::ReadOnly);
-    QByteArray output;
-    QBuffer out(&output);
-    out.open(QIODevice::WriteOnly);
-    if (encipher)
-        cipher.EncipherStream(in, out);
-    else
-        cipher.DecipherStream(in, out);
-    return output;
+    return encipher ? cipher.EncipherBytes(std::move(input)) : cipher.DecipherBytes(std::move(input));
 }
 
 TBlowfishVariant& contentCipher()

@@ -7,7 +7,6 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -18,14 +17,7 @@ QByteArray enciphered(const QByteArray& plain)
 {
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(kPassphrase);
-    QByteArray input = plain;
-    QBuffer in(&input);
-    in.open(QIODevice::ReadOnly);
-    QByteArray output;
-    QBuffer out(&output);
-    out.open(QIODevice::WriteOnly);
-    cipher.EncipherStream(in, out);
-    return output;
+    return cipher.EncipherBytes(plain);
 }
 
 QStringList entriesOf(const QString& folder)

@@ -4,6 +4,7 @@
 
 #include "app/artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
+#include "content/DecryptContentFile.h"
 #include "content/TBlowfishVariant.h"
 #include "content/TextHelpers.h"
 
@@ -12,23 +13,11 @@
 #include <QFileInfo>
 #include <QImage>
 
-QString ContentPassphraseForTests()
-{
-    return QStringLiteral("kqz5203-tolvar$lom#wendrick");
-}
-
 void WriteEnciphered(const TempFolder& folder, const QString& relativeName, const QByteArray& plain)
 {
-    QByteArray input = plain;
-    QBuffer in(&input);
-    in.open(QIODevice::ReadOnly);
-    QByteArray output;
-    QBuffer out(&output);
-    out.open(QIODevice::WriteOnly);
     TBlowfishVariant cipher;
-    cipher.KeyFromPassphrase(ContentPassphraseForTests());
-    cipher.EncipherStream(in, out);
-    folder.write(relativeName, output);
+    cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
+    folder.write(relativeName, cipher.EncipherBytes(plain));
 }
 
 void WriteEncipheredPictures(const TempFolder& folder)

@@ -7,9 +7,6 @@
 
 class TempFolder;
 
-// The passphrase the program deciphers its content with.
-QString ContentPassphraseForTests();
-
 // Enciphers `plain` bytes into `relativeName` under the folder.
 void WriteEnciphered(const TempFolder& folder, const QString& relativeName, const QByteArray& plain);
 

@@ -8,7 +8,6 @@
 #include "content/TBlowfishVariant.h"
 #include "platform/AppError.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHash>
 
@@ -107,16 +106,9 @@ QByteArray plainBytesOf(const Arguments& a, const QString& file)
     const bool enciphered = a.enciphered < 0 ? IsEncipheredName(file) : a.enciphered == 1;
     if (!enciphered)
         return ReadWholeFile(file);
-    QByteArray source = ReadWholeFile(file);
-    QBuffer in(&source);
-    in.open(QIODevice::ReadOnly);
-    QByteArray plain;
-    QBuffer out(&plain);
-    out.open(QIODevice::WriteOnly);
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(a.passphrase);
-    cipher.DecipherStream(in, out);
-    return plain;
+    return cipher.DecipherBytes(ReadWholeFile(file));
 }
 
 int run(const Arguments& a, QTextStream& out, QTextStream& err)
