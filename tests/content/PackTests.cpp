@@ -163,7 +163,7 @@ TEST(OrukPack, BuildIsReproducible)
 
 TEST(OrukPack, RefusesABadSourceLineByFileAndLine)
 {
-    struct Case { const char* file; QByteArray appended; const char* expected; };
+    struct Case { const char* file; QByteArray appended; QByteArray expected; };
     const Case cases[] = {
         {"words.tsv", "13\tAnimals\towl\n", "words.tsv:15: 4 tab-separated columns expected, 3 found"},
         {"words.tsv", "x13\t\tAnimals\towl\n", "words.tsv:15: word number \"x13\" is not a 32-bit whole number"},
@@ -182,7 +182,7 @@ TEST(OrukPack, RefusesABadSourceLineByFileAndLine)
         QTemporaryDir app;
         const QString target = app.filePath("out");
         QString out, err;
-        EXPECT_EQ(runCommand({"build", source.path(), target}, &out, &err), 1) << c.expected;
+        EXPECT_EQ(runCommand({"build", source.path(), target}, &out, &err), 1) << c.expected.toStdString();
         EXPECT_TRUE(err.startsWith("oruk-pack: " + source.path() + "/" + QString::fromUtf8(c.expected))) << err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(target)) << "nothing is written for a bad source";
     }
