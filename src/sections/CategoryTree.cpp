@@ -1,6 +1,7 @@
 #include "sections/CategoryTree.h"
 
 #include "app/artwork/Artwork.h"
+#include "content/FileErrors.h"
 #include "content/TextHelpers.h"
 #include "content/TreeStructure.h"
 #include "platform/AppError.h"
@@ -134,9 +135,7 @@ bool CategoryTree::IsEntry(const QTreeWidgetItem* node) const
 void CategoryTree::LoadTreeFile(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                       ErrorKind::InputOutput);
+    OpenFileForReading(file);
     const QByteArray bytes = file.readAll();
 
     RepaintSuspension suspension(this);

@@ -1,5 +1,6 @@
 #include "sections/PictureFile.h"
 
+#include "content/FileErrors.h"
 #include "platform/AppError.h"
 
 #include <QFile>
@@ -8,9 +9,7 @@
 QImage LoadPicture(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                       ErrorKind::InputOutput);
+    OpenFileForReading(file);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();
