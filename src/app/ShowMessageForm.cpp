@@ -5,7 +5,7 @@
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
-#include "sections/PictureFile.h"
+#include "platform/PictureFile.h"
 
 #include <QLabel>
 

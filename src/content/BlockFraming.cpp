@@ -1,7 +1,7 @@
 #include "content/BlockFraming.h"
 
 #include "content/ECipherException.h"
-#include "content/FileErrors.h"
+#include "platform/FileErrors.h"
 
 #include <QtEndian>
 

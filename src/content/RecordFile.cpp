@@ -1,6 +1,6 @@
 #include "content/RecordFile.h"
 
-#include "content/FileErrors.h"
+#include "platform/FileErrors.h"
 
 #include <QFile>
 #include <QSaveFile>

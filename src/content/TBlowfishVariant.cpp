@@ -3,7 +3,7 @@
 #include "content/BlockFraming.h"
 #include "content/BlowfishTables.h"
 #include "content/ECipherException.h"
-#include "content/FileErrors.h"
+#include "platform/FileErrors.h"
 #include "content/PassphraseDigest.h"
 #include "content/Windows1252.h"
 

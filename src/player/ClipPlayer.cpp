@@ -2,8 +2,8 @@
 
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
-#include "platform/AppError.h"
 #include "platform/Events.h"
+#include "platform/PictureFile.h"
 #include "platform/PlainMessage.h"
 #include "platform/Seams.h"
 #include "player/DocumentViewer.h"
@@ -11,7 +11,6 @@
 #include "player/TrackBar.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -96,12 +95,7 @@ bool ClipPlayer::ShowPictureFile(const QString& fileName, QLabel* image)
     if (!file.isFile())
         return false;
     m_tempFiles.Add(fileName);
-    QImageReader reader(fileName, file.suffix().toLower().toLatin1());
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw AppError(QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(fileName, reader.errorString()),
-                       ErrorKind::InputOutput);
-    image->setPixmap(QPixmap::fromImage(picture));
+    image->setPixmap(QPixmap::fromImage(LoadPicture(fileName)));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "sections/CategoryTree.h"
 
 #include "app/artwork/Artwork.h"
-#include "content/FileErrors.h"
+#include "platform/FileErrors.h"
 #include "content/TextHelpers.h"
 #include "content/TreeStructure.h"
 #include "platform/AppError.h"

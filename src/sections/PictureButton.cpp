@@ -1,6 +1,6 @@
 #include "sections/PictureButton.h"
 
-#include "sections/PictureFile.h"
+#include "platform/PictureFile.h"
 #include "platform/ContentPath.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "content/FileErrors.h"
+#include "platform/FileErrors.h"
 
 #include <QFileInfo>
 

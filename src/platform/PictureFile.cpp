@@ -1,7 +1,7 @@
-#include "sections/PictureFile.h"
+#include "platform/PictureFile.h"
 
-#include "content/FileErrors.h"
 #include "platform/AppError.h"
+#include "platform/FileErrors.h"
 
 #include <QFile>
 #include <QImageReader>
