@@ -3,7 +3,7 @@
 #include "SourceTables.h"
 #include "SourceText.h"
 #include "SourceTree.h"
-#include "content/FileErrors.h"
+#include "platform/FileErrors.h"
 #include "content/RecordFile.h"
 #include "content/TBlowfishVariant.h"
 #include "content/TextHelpers.h"
