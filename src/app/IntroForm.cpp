@@ -1,6 +1,6 @@
 #include "app/IntroForm.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 
 #include <QGuiApplication>
 #include <QLabel>

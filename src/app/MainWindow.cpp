@@ -2,11 +2,13 @@
 
 #include "app/ShowMessageForm.h"
 #include "app/VersionInfo.h"
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/ContentFiles.h"
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
+#include "platform/PlainMessage.h"
+#include "platform/ScreenSize.h"
 #include "platform/Seams.h"
 #include "player/ClipPlayer.h"
 #include "player/FfmpegMediaDevice.h"
@@ -82,9 +84,11 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 4. The temporary-file list, the player that fills it, the plain pictures.
     m_tempFiles = std::make_unique<TempFileList>();
     m_player = std::make_unique<ClipPlayer>(*m_tempFiles, makeMediaDevice(options));
-    DecryptImages([this](const QString& source, const QString& destination) {
-        DecryptContentFile(kContentPassphrase, source, destination);
-    });
+    DecryptImages(
+        [this](const QString& source, const QString& destination) {
+            DecryptContentFile(kContentPassphrase, source, destination);
+        },
+        [](const QString& path) { ShowPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error); });
     // 5. The picture buttons in their fixed order.
     m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
     // 6. The splash stays up a moment longer.

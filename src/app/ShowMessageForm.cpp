@@ -1,6 +1,6 @@
 #include "app/ShowMessageForm.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"

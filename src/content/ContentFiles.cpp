@@ -4,7 +4,6 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
 #include "platform/Events.h"
-#include "platform/PlainMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +40,7 @@ QString PlainPictureName(const QString& fileName)
     return plain;
 }
 
-void DecryptImages(const DecryptFunction& decrypt)
+void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction& reportUndeletable)
 {
     QString folder;
     const QStringList names = pictureNames(&folder);
@@ -50,7 +49,7 @@ void DecryptImages(const DecryptFunction& decrypt)
             continue;
         const QString plain = ResolveCaseInsensitive(folder, PlainPictureName(name));
         if (QFileInfo::exists(plain) && !QFile::remove(plain))
-            ShowPlainMessage(QStringLiteral("Unable to delete: ") + plain, PlainMessageIcon::Error);
+            reportUndeletable(plain);
         decrypt(folder + name, plain);
         ProcessPendingEvents();
     }

@@ -17,6 +17,10 @@ class TempFileList;
 // Deciphers one content file: (enciphered source, plain destination).
 using DecryptFunction = std::function<void(const QString& source, const QString& destination)>;
 
+// Told the full path of a plain file that could not be deleted. The content
+// layer has no windows; the main window shows the notice.
+using UndeletableFileFunction = std::function<void(const QString& path)>;
+
 // True for a picture name that marks an enciphered picture.
 bool IsEncipheredPictureName(const QString& fileName);
 
@@ -25,11 +29,11 @@ bool IsEncipheredPictureName(const QString& fileName);
 QString PlainPictureName(const QString& fileName);
 
 // Deciphers every enciphered picture into its plain name in the same folder.
-// An existing plain picture that cannot be deleted first gives the error
-// dialog "Unable to delete: " + its path, and the deciphering is tried all
-// the same. Errors of `decrypt` are not caught. Pending events run after
-// each picture.
-void DecryptImages(const DecryptFunction& decrypt);
+// An existing plain picture that cannot be deleted first goes to
+// `reportUndeletable` (which shows "Unable to delete: " + its path), and the
+// deciphering is tried all the same. Errors of `decrypt` are not caught.
+// Pending events run after each picture.
+void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction& reportUndeletable);
 
 // Deletes every "images/*.jpg" whose name contains no "(e)" in any case,
 // ignoring failures; pending events run after each entry.

@@ -1,9 +1,7 @@
 #include "platform/Seams.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QThread>
 
 #include <utility>
@@ -29,14 +27,6 @@ RandomFunction& randomFunction()
     return function;
 }
 
-ScreenSizeFunction& screenSizeFunction()
-{
-    static ScreenSizeFunction function = [] {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->size() : QSize();
-    };
-    return function;
-}
 }
 
 void WaitMilliseconds(int milliseconds)
@@ -55,11 +45,6 @@ int RandomInt(int range)
     return randomFunction()(range);
 }
 
-QSize ScreenSize()
-{
-    return screenSizeFunction()();
-}
-
 WaitFunction SetWaitFunction(WaitFunction wait)
 {
     return std::exchange(waitFunction(), std::move(wait));
@@ -68,9 +53,4 @@ WaitFunction SetWaitFunction(WaitFunction wait)
 RandomFunction SetRandomFunction(RandomFunction random)
 {
     return std::exchange(randomFunction(), std::move(random));
-}
-
-ScreenSizeFunction SetScreenSizeFunction(ScreenSizeFunction screenSize)
-{
-    return std::exchange(screenSizeFunction(), std::move(screenSize));
 }

@@ -2,15 +2,13 @@
 // The program waits where its behaviour asks for it (the splash, the pause
 // before play, the pauses of the test) and draws questions at random. Both go
 // through these seams so that tests can replace them; the program keeps the
-// real waits and the clock-seeded generator.
-
-#include <QSize>
+// real waits and the clock-seeded generator. (The screen size, which needs
+// the windowing system, has its own seam in "platform/ScreenSize.h".)
 
 #include <functional>
 
 using WaitFunction = std::function<void(int milliseconds)>;
 using RandomFunction = std::function<int(int range)>;
-using ScreenSizeFunction = std::function<QSize()>;
 
 // Blocks the calling thread for the given time.
 void WaitMilliseconds(int milliseconds);
@@ -18,10 +16,7 @@ void WaitMilliseconds(int milliseconds);
 void Randomize();
 // A uniform integer in 0 .. range - 1 (0 when range <= 0).
 int RandomInt(int range);
-// The size of the primary screen in pixels.
-QSize ScreenSize();
 
 // Replacements for tests; each returns the function it replaces.
 WaitFunction SetWaitFunction(WaitFunction wait);
 RandomFunction SetRandomFunction(RandomFunction random);
-ScreenSizeFunction SetScreenSizeFunction(ScreenSizeFunction screenSize);

@@ -1,6 +1,6 @@
 #include "sections/CategoryTree.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "platform/FileErrors.h"
 #include "content/TextHelpers.h"
 #include "content/TreeStructure.h"

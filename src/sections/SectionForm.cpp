@@ -1,6 +1,6 @@
 #include "sections/SectionForm.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "sections/Look.h"
 
 #include <QLabel>

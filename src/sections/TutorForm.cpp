@@ -1,6 +1,6 @@
 #include "sections/TutorForm.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"

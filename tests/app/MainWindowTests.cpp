@@ -5,9 +5,10 @@
 
 #include "app/MainWindow.h"
 #include "app/ShowMessageForm.h"
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
+#include "platform/ScreenSize.h"
 #include "platform/Seams.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionForm.h"

@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 
 #include "app/ShowMessageForm.h"
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "platform/AppError.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // images, and the sample clip frames (deterministic, different per word and
 // per frame, with the hands really moving).
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "platform/AppError.h"
 
 #include <QColor>

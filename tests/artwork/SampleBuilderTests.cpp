@@ -2,7 +2,7 @@
 // turns the result into a folder its check accepts, that two runs give the
 // same bytes, and that bad sources are refused.
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/DecryptContentFile.h"
 #include "oruk-pack/PackBuilder.h"
 #include "oruk-pack/PackChecker.h"

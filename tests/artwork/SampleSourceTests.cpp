@@ -5,7 +5,7 @@
 // `oruk-pack check` as a test of its own.)
 
 #include "oruk-sample/SampleSources.h"
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 
 #include <QDir>
 #include <QFile>

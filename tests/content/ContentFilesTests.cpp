@@ -1,4 +1,3 @@
-#include "DialogDriver.h"
 #include "TempFolder.h"
 
 #include "content/ContentFiles.h"
@@ -55,10 +54,12 @@ TEST(ContentFiles, PicturesAreDecipheredAtStartAndPlainOnesDeletedAtExit)
 
     TBlowfishVariant cipher;
     QStringList calls;
-    DecryptImages([&](const QString& source, const QString& destination) {
-        calls << QDir(folder.path()).relativeFilePath(source) + " -> " + QDir(folder.path()).relativeFilePath(destination);
-        DecryptContentFile(cipher, kPassphrase, source, destination);
-    });
+    DecryptImages(
+        [&](const QString& source, const QString& destination) {
+            calls << QDir(folder.path()).relativeFilePath(source) + " -> " + QDir(folder.path()).relativeFilePath(destination);
+            DecryptContentFile(cipher, kPassphrase, source, destination);
+        },
+        [](const QString& path) { ADD_FAILURE() << "reported as undeletable: " << path.toStdString(); });
     EXPECT_EQ(calls, QStringList({"images/Banner(e).JPG -> images/Banner.JPG", "images/btnTips(e).jpg -> images/btnTips.jpg",
                                   "images/two(e)x(e).jpg -> images/twox(e).jpg"}));
     EXPECT_EQ(folder.read("images/btnTips.jpg"), "tips picture");
@@ -76,14 +77,13 @@ TEST(ContentFiles, PlainPictureThatCannotBeDeletedIsReported)
     TempFolder folder;
     folder.write("images/blocked(e).jpg", enciphered("picture"));
     folder.write("images/blocked.jpg/inside", "a folder cannot be deleted as a file");
-    QString seen;
-    AcceptNextModal(&seen);
+    QStringList reported;
     TBlowfishVariant cipher;
-    EXPECT_THROW(DecryptImages([&](const QString& source, const QString& destination) {
-                     DecryptContentFile(cipher, kPassphrase, source, destination);
-                 }),
+    EXPECT_THROW(DecryptImages([&](const QString& source,
+                                   const QString& destination) { DecryptContentFile(cipher, kPassphrase, source, destination); },
+                               [&](const QString& path) { reported << path; }),
                  AppError);
-    EXPECT_EQ(seen, "Unable to delete: " + folder.path() + "images/blocked.jpg");
+    EXPECT_EQ(reported, QStringList{folder.path() + "images/blocked.jpg"});
 }
 
 TEST(ContentFiles, PlainTablesAreDeletedWithoutRegardToCase)

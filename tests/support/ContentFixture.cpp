@@ -2,7 +2,7 @@
 
 #include "TempFolder.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
 #include "content/DecryptContentFile.h"
 #include "content/TBlowfishVariant.h"

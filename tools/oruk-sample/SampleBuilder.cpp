@@ -1,7 +1,7 @@
 #include "SampleBuilder.h"
 
 #include "SampleSources.h"
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
 #include "platform/AppError.h"
 

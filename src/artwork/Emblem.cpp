@@ -1,7 +1,7 @@
-#include "app/artwork/Emblem.h"
+#include "artwork/Emblem.h"
 
-#include "app/artwork/ArtStyle.h"
-#include "app/artwork/HandShape.h"
+#include "artwork/ArtStyle.h"
+#include "artwork/HandShape.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "app/artwork/IconArt.h"
+#include "artwork/IconArt.h"
 
-#include "app/artwork/ArtStyle.h"
-#include "app/artwork/Glyphs.h"
+#include "artwork/ArtStyle.h"
+#include "artwork/Glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "app/artwork/ArtStyle.h"
+#include "artwork/ArtStyle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/artwork/HandShape.h"
+#include "artwork/HandShape.h"
 
 #include <QPainter>
 #include <QPainterPath>

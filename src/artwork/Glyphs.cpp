@@ -1,7 +1,7 @@
-#include "app/artwork/Glyphs.h"
+#include "artwork/Glyphs.h"
 
-#include "app/artwork/ArtStyle.h"
-#include "app/artwork/HandShape.h"
+#include "artwork/ArtStyle.h"
+#include "artwork/HandShape.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "app/artwork/TipArt.h"
+#include "artwork/TipArt.h"
 
-#include "app/artwork/ArtStyle.h"
-#include "app/artwork/Emblem.h"
-#include "app/artwork/HandShape.h"
+#include "artwork/ArtStyle.h"
+#include "artwork/Emblem.h"
+#include "artwork/HandShape.h"
 #include "platform/AppError.h"
 
 #include <QPainter>

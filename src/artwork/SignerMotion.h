@@ -4,7 +4,7 @@
 // path, derived from a stable hash of its text, so that clips differ; the
 // hands start and end at rest in front of the chest.
 
-#include "app/artwork/HandShape.h"
+#include "artwork/HandShape.h"
 
 #include <QPointF>
 #include <QString>

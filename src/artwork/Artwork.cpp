@@ -1,10 +1,10 @@
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 
-#include "app/artwork/ButtonArt.h"
-#include "app/artwork/ClipArt.h"
-#include "app/artwork/IconArt.h"
-#include "app/artwork/SceneArt.h"
-#include "app/artwork/TipArt.h"
+#include "artwork/ButtonArt.h"
+#include "artwork/ClipArt.h"
+#include "artwork/IconArt.h"
+#include "artwork/SceneArt.h"
+#include "artwork/TipArt.h"
 #include "platform/AppError.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "app/artwork/ClipArt.h"
+#include "artwork/ClipArt.h"
 
-#include "app/artwork/ArtStyle.h"
-#include "app/artwork/SignerMotion.h"
+#include "artwork/ArtStyle.h"
+#include "artwork/SignerMotion.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "app/artwork/SceneArt.h"
+#include "artwork/SceneArt.h"
 
-#include "app/artwork/ArtStyle.h"
-#include "app/artwork/Emblem.h"
-#include "app/artwork/HandShape.h"
+#include "artwork/ArtStyle.h"
+#include "artwork/Emblem.h"
+#include "artwork/HandShape.h"
 
 #include <QPainter>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "app/artwork/SignerMotion.h"
+#include "artwork/SignerMotion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,15 @@
+#pragma once
+// The size of the primary screen, behind a seam so that tests can pretend to
+// run on a screen of any size. Needs the windowing system (QtGui).
+
+#include <QSize>
+
+#include <functional>
+
+using ScreenSizeFunction = std::function<QSize()>;
+
+// The size of the primary screen in pixels (invalid when there is none).
+QSize ScreenSize();
+
+// A replacement for tests; returns the function it replaces.
+ScreenSizeFunction SetScreenSizeFunction(ScreenSizeFunction screenSize);
