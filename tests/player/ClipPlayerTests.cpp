@@ -133,7 +133,7 @@ TEST_F(ClipPlayerTest, SlowPlayShowsTheFirstFrameThenStepsOneFramePerTick)
     for (int expected = 1; expected <= 4; ++expected) {
         ASSERT_TRUE(slow()->isActive());
         tickTimer(slow());
-        EXPECT_EQ(m_fake->Position(), expected);
+        EXPECT_EQ(m_fake->position(), expected);
     }
     EXPECT_FALSE(slow()->isActive()) << "stops at the last frame";
     EXPECT_EQ(seeks(), QStringList({"Seek 1", "Seek 2", "Seek 3", "Seek 4"}));
@@ -293,7 +293,7 @@ TEST_F(ClipPlayerTest, StopClipStopsTheLoadedClipOnce)
     m_player->StopClip();
     EXPECT_EQ(m_fake->calls(), QStringList({"Stop"}));
     EXPECT_TRUE(m_player->currentFileName().isEmpty());
-    EXPECT_TRUE(m_fake->IsOpen()) << "stopped, not closed";
+    EXPECT_TRUE(m_fake->isOpen()) << "stopped, not closed";
     m_player->StopClip();
     EXPECT_EQ(m_fake->calls(), QStringList({"Stop"}));
 }
