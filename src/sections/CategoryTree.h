@@ -9,7 +9,7 @@
 
 enum class TreeEntryKind { Word, Tip };
 
-enum class TreeMatchMode { EntireWordsOnly = 0, WordsBeginWith = 1, WordsEndWith = 2 };
+enum class TreeMatchMode { EntireWordsOnly, WordsBeginWith, WordsEndWith };
 
 class CategoryTree : public QTreeWidget {
     Q_OBJECT

@@ -18,8 +18,6 @@
 #include <QLineEdit>
 
 namespace {
-const QString kSearchCaption = QStringLiteral("Search");
-const QString kResetCaption = QStringLiteral("Reset");
 const QString kPlainTreeFile = QStringLiteral("treestruct.dat");
 
 bool isEnterKey(const QEvent* event)
@@ -50,8 +48,9 @@ void TutorForm::createSearchControls()
 {
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    cmbSearch->addItems({QStringLiteral("Entire Words Only"), QStringLiteral("Words Begin With"),
-                         QStringLiteral("Words End With")});
+    cmbSearch->addItem(QStringLiteral("Entire Words Only"), QVariant::fromValue(TreeMatchMode::EntireWordsOnly));
+    cmbSearch->addItem(QStringLiteral("Words Begin With"), QVariant::fromValue(TreeMatchMode::WordsBeginWith));
+    cmbSearch->addItem(QStringLiteral("Words End With"), QVariant::fromValue(TreeMatchMode::WordsEndWith));
     cmbSearch->setCurrentIndex(1);
     cmbSearch->setToolTip(QStringLiteral("Find words that begin with..."));
     cmbSearch->setGeometry(16, 12, 250, 22);
@@ -66,13 +65,13 @@ void TutorForm::createSearchControls()
             [this](const QString& text) { lblSeachTutor->setVisible(IsNonBlank(text)); });
 
     lblSeachTutor = new ClickableLabel(QStringLiteral("lblSeachTutor"), this);
-    lblSeachTutor->setText(kSearchCaption);
     lblSeachTutor->setToolTip(QStringLiteral("Search and Reset"));
     lblSeachTutor->setStyleSheet(QStringLiteral("color: rgb(255, 201, 0); font-weight: bold;"));
     lblSeachTutor->setAlignment(Qt::AlignCenter);
     lblSeachTutor->setGeometry(216, 40, 50, 22);
     lblSeachTutor->hide();
     connect(lblSeachTutor, &ClickableLabel::clicked, this, &TutorForm::lblSeachTutorClick);
+    setSearchState(SearchState::WholeTree);
 
     lblSearchResult = new QLabel(this);
     lblSearchResult->setObjectName(QStringLiteral("lblSearchResult"));
@@ -230,7 +229,7 @@ void TutorForm::btnNextClick()
 
 void TutorForm::lblSeachTutorClick()
 {
-    if (lblSeachTutor->text() == kResetCaption)
+    if (m_searchState == SearchState::SearchResult)
         reset();
     else
         search();
@@ -238,12 +237,12 @@ void TutorForm::lblSeachTutorClick()
 
 void TutorForm::search()
 {
-    trvFiles->FilterTreeByWord(edtSearch->text(), static_cast<TreeMatchMode>(cmbSearch->currentIndex()));
+    trvFiles->FilterTreeByWord(edtSearch->text(), cmbSearch->currentData().value<TreeMatchMode>());
     if (trvFiles->topLevelItemCount() > 0) {
         trvFiles->expandAllNodes();
         trvFiles->selectFirstNode();
         lblSearchResult->setText(QStringLiteral("Matche(s) found."));
-        lblSeachTutor->setText(kResetCaption);
+        setSearchState(SearchState::SearchResult);
         return;
     }
     m_host.ShowMessageBox(QStringLiteral("No matching sign(s) found."), QStringLiteral("warning"), QString(),
@@ -256,7 +255,13 @@ void TutorForm::reset()
     edtSearch->clear();
     lblSearchResult->clear();
     reloadTree();
-    lblSeachTutor->setText(kSearchCaption);
+    setSearchState(SearchState::WholeTree);
+}
+
+void TutorForm::setSearchState(SearchState state)
+{
+    m_searchState = state;
+    lblSeachTutor->setText(state == SearchState::WholeTree ? QStringLiteral("Search") : QStringLiteral("Reset"));
 }
 
 void TutorForm::reloadTree()

@@ -34,6 +34,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The search label's click searches the whole tree or resets a search
+    // result; its caption follows.
+    enum class SearchState { WholeTree, SearchResult };
+
     void createSearchControls();
     void createVideoControls();
     void createButtons();
@@ -45,6 +49,7 @@ private:
     void search();
     void reset();
     void reloadTree();
+    void setSearchState(SearchState state);
     void tbarTutorEnter();
     void tbarTutorChange();
 
@@ -62,6 +67,7 @@ private:
 
     // The temporary copy made for the last chosen word.
     QString m_clipFileName;
+    SearchState m_searchState = SearchState::WholeTree;
     // Whether a node was selected since the tree was last filled.
     bool m_selectedSinceFill = false;
 };
