@@ -41,6 +41,15 @@ public:
     // collapsed branches included.
     static QTreeWidgetItem* nextInTreeOrder(QTreeWidgetItem* node);
 
+signals:
+    // A left click anywhere in the tree: on a node or on its empty area.
+    void treeClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     TreeEntryKind m_entryKind;
+    bool m_leftDown = false;
 };

@@ -10,6 +10,7 @@
 #include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionHost.h"
+#include "sections/TabFocus.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
     createSearchControls();
     createVideoControls();
     createButtons();
+    arrangeTabOrder();
 }
 
 void TutorForm::load()
@@ -82,7 +84,7 @@ void TutorForm::createSearchControls()
     trvFiles = new CategoryTree(QStringLiteral("trvFiles"), TreeEntryKind::Word, this);
     trvFiles->setGeometry(16, 84, 250, 312);
     trvFiles->installEventFilter(this);
-    connect(trvFiles, &QTreeWidget::itemClicked, this, [this] { playSelectedWord(); });
+    connect(trvFiles, &CategoryTree::treeClicked, this, &TutorForm::trvFilesClick);
     connect(trvFiles, &QTreeWidget::itemSelectionChanged, this,
             [this] { m_selectedSinceFill = m_selectedSinceFill || !trvFiles->selectedItems().isEmpty(); });
 }
@@ -134,6 +136,16 @@ void TutorForm::createButtons()
     }
 }
 
+// The tree comes first in tab order and the track bar last, so that the
+// focus moved on from the track bar after a play lands in the tree, where
+// the arrows and Enter go on working.
+void TutorForm::arrangeTabOrder()
+{
+    QWidget::setTabOrder(trvFiles, cmbSearch);
+    QWidget::setTabOrder(cmbSearch, edtSearch);
+    QWidget::setTabOrder(edtSearch, tbarTutor);
+}
+
 void TutorForm::FormShow()
 {
     m_host.MediaPlayer().StopClip();
@@ -174,10 +186,14 @@ void TutorForm::playSelectedWord()
 
 void TutorForm::moveFocusOffTrackBar()
 {
-    // The control after the track bar in tab order takes the focus, so that
-    // the progress updates of the playing clip never seek.
-    if (QWidget* next = tbarTutor->nextInFocusChain())
-        next->setFocus();
+    // The focus leaves the track bar, so that the progress updates of the
+    // playing clip never seek.
+    focusNextControlAfter(tbarTutor);
+}
+
+void TutorForm::trvFilesClick()
+{
+    playSelectedWord();
 }
 
 void TutorForm::showTutorMessage()

@@ -28,6 +28,7 @@ public:
     void btnSlowPlayClick();
     void btnNextClick();
     void lblSeachTutorClick();
+    void trvFilesClick();
 
 protected:
     void FormShow() override;
@@ -41,6 +42,7 @@ private:
     void createSearchControls();
     void createVideoControls();
     void createButtons();
+    void arrangeTabOrder();
 
     bool isWordSelected() const;
     void playSelectedWord();

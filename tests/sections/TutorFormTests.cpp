@@ -318,3 +318,33 @@ TEST(TutorStartUp, AMalformedTreeFileFailsTheStartWithItsLevelError)
     SetWaitFunction(oldWait);
     EXPECT_EQ(error, "Invalid level (3) for item \"dog\"");
 }
+
+TEST_F(TutorTest, AClickOnTheTreesEmptyAreaPlaysTheSelectedWord)
+{
+    const QPoint emptyArea(20, tree->viewport()->height() - 5);
+    ASSERT_EQ(tree->itemAt(emptyArea), nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, emptyArea);
+    EXPECT_TRUE(device().calls().filter("Open").isEmpty()) << "nothing selected, nothing played";
+
+    clickNode("dog");
+    const QString first = player().currentFileName();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, emptyArea);
+    EXPECT_EQ(tree->currentItem()->text(0), "dog");
+    EXPECT_EQ(playedWord(), "dog");
+    EXPECT_NE(player().currentFileName(), first) << "played again, from a fresh copy";
+}
+
+TEST_F(TutorTest, AfterPlaySlowPlayAndNextTheTreeKeepsTheKeyboard)
+{
+    clickNode("cat");
+    for (const char* name : {"btnPlay", "btnSlowPlay", "btnNext"}) {
+        tutor->findChild<QComboBox*>("cmbSearch")->setFocus();
+        ClickWidget(tutor->findChild<PictureButton*>(name));
+        EXPECT_EQ(m_main->focusWidget(), tree) << name;
+    }
+    // The arrows and Enter work in the tree straight away.
+    EXPECT_EQ(playedWord(), "dog");
+    QTest::keyClick(tree, Qt::Key_Up);
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(playedWord(), "cat");
+}
