@@ -6,6 +6,7 @@
 #include "platform/ContentPath.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
+#include "sections/AccessibleText.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
@@ -56,12 +57,14 @@ void TutorForm::createSearchControls()
     cmbSearch->setCurrentIndex(1);
     cmbSearch->setToolTip(QStringLiteral("Find words that begin with..."));
     cmbSearch->setGeometry(16, 12, 250, 22);
+    setAccessibleTexts(cmbSearch);
     connect(cmbSearch, &QComboBox::activated, this, [this] { edtSearch->setFocus(); });
 
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     edtSearch->setToolTip(QStringLiteral("Enter the search value to find in word"));
     edtSearch->setGeometry(16, 40, 196, 22);
+    setAccessibleTexts(edtSearch);
     edtSearch->installEventFilter(this);
     connect(edtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { lblSeachTutor->setVisible(IsNonBlank(text)); });
@@ -80,9 +83,11 @@ void TutorForm::createSearchControls()
     lblSearchResult->setToolTip(QStringLiteral("Number of words found in search"));
     lblSearchResult->setAlignment(Qt::AlignCenter);
     lblSearchResult->setGeometry(16, 64, 250, 16);
+    setAccessibleTexts(lblSearchResult);
 
     trvFiles = new CategoryTree(QStringLiteral("trvFiles"), TreeEntryKind::Word, this);
     trvFiles->setGeometry(16, 84, 250, 312);
+    setAccessibleTexts(trvFiles, QStringLiteral("Categories and words"));
     trvFiles->installEventFilter(this);
     connect(trvFiles, &CategoryTree::treeClicked, this, &TutorForm::trvFilesClick);
     connect(trvFiles, &QTreeWidget::itemSelectionChanged, this,
@@ -100,12 +105,14 @@ void TutorForm::createVideoControls()
     headerFont.setPointSize(headerFont.pointSize() + 4);
     lblTutorHeader->setFont(headerFont);
     lblTutorHeader->setGeometry(290, 18, 436, 28);
+    setAccessibleTexts(lblTutorHeader);
 
     panVideo = new QWidget(this);
     panVideo->setObjectName(QStringLiteral("panVideo"));
     panVideo->setGeometry(371, 56, 274, 209);
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
+    setAccessibleTexts(panVideo, QStringLiteral("Video"));
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));
@@ -176,7 +183,7 @@ void TutorForm::playSelectedWord()
         return;
     const QTreeWidgetItem* node = trvFiles->currentItem();
     tbarTutor->show();
-    lblTutorHeader->setText(node->text(0));
+    setCaption(lblTutorHeader, node->text(0));
     m_clipFileName = m_host.TempFiles().NewCopyName(QStringLiteral(".mpg"));
     m_host.DecryptContentFile(kContentPassphrase,
                               ContentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
@@ -257,7 +264,7 @@ void TutorForm::search()
     if (trvFiles->topLevelItemCount() > 0) {
         trvFiles->expandAllNodes();
         trvFiles->selectFirstNode();
-        lblSearchResult->setText(QStringLiteral("Matche(s) found."));
+        setCaption(lblSearchResult, QStringLiteral("Matche(s) found."));
         setSearchState(SearchState::SearchResult);
         return;
     }
@@ -269,7 +276,7 @@ void TutorForm::search()
 void TutorForm::reset()
 {
     edtSearch->clear();
-    lblSearchResult->clear();
+    setCaption(lblSearchResult, QString());
     reloadTree();
     setSearchState(SearchState::WholeTree);
 }
@@ -277,7 +284,7 @@ void TutorForm::reset()
 void TutorForm::setSearchState(SearchState state)
 {
     m_searchState = state;
-    lblSeachTutor->setText(state == SearchState::WholeTree ? QStringLiteral("Search") : QStringLiteral("Reset"));
+    setCaption(lblSeachTutor, state == SearchState::WholeTree ? QStringLiteral("Search") : QStringLiteral("Reset"));
 }
 
 void TutorForm::reloadTree()

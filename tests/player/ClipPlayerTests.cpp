@@ -338,6 +338,7 @@ TEST(TrackBar, ReportsFocusAndReportsChangesOnlyWhileAttached)
     TrackBar bar;
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.tickPosition(), QSlider::NoTicks);
+    EXPECT_EQ(bar.accessibleName(), "Clip position");
     bar.setMaximum(10);
     QList<int> changes;
     QObject::connect(&bar, &TrackBar::changed, [&changes](int position) { changes.append(position); });
@@ -372,6 +373,7 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
     player.PlayClip(clip, &panel, &bar);
     EXPECT_EQ(bar.maximum(), 12);
     ASSERT_NE(panel.findChild<VideoSurface*>(), nullptr);
+    EXPECT_EQ(panel.findChild<VideoSurface*>()->accessibleName(), "Clip picture");
     EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended == 1; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&player] { return !progressTimer(player)->isActive(); }, 5000));
     EXPECT_EQ(player.state(), ClipPlayer::State::Stopped);

@@ -16,6 +16,7 @@
 #include "sections/PictureButton.h"
 #include "sections/TutorForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -347,4 +348,33 @@ TEST_F(TutorTest, AfterPlaySlowPlayAndNextTheTreeKeepsTheKeyboard)
     QTest::keyClick(tree, Qt::Key_Up);
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_EQ(playedWord(), "cat");
+}
+
+TEST_F(TutorTest, EveryControlIsNamedForAccessibilityAndDescribedByItsHint)
+{
+    const auto text = [](QWidget* control, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(control)->text(kind);
+    };
+    const auto name = [&](const char* control) { return text(tutor->findChild<QWidget*>(control), QAccessible::Name); };
+    const QList<QWidget*> controls = tutor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(controls.size(), 12);
+    for (QWidget* control : controls) {
+        EXPECT_FALSE(text(control, QAccessible::Name).trimmed().isEmpty()) << control->objectName().toStdString();
+        EXPECT_EQ(text(control, QAccessible::Description), control->toolTip()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(name("btnPlay"), "Click to play selected word from the list on the left");
+    // On Linux Qt names a drop-down list by its chosen item; the hint describes it.
+    EXPECT_EQ(name("cmbSearch"), "Words Begin With");
+    EXPECT_EQ(name("lblSearchResult"), "Number of words found in search");
+    EXPECT_EQ(name("lblTutorHeader"), "Word that is playing");
+    EXPECT_EQ(name("lblSeachTutor"), "Search");
+
+    // Captions name their label as they change.
+    clickNode("dog");
+    EXPECT_EQ(name("lblTutorHeader"), "dog");
+    tutor->findChild<QComboBox*>("cmbSearch")->setCurrentIndex(2);  // "Words End With"
+    tutor->findChild<QLineEdit*>("edtSearch")->setText("ed");
+    tutor->lblSeachTutorClick();
+    EXPECT_EQ(name("lblSeachTutor"), "Reset");
+    EXPECT_EQ(name("lblSearchResult"), "Matche(s) found.");
 }
