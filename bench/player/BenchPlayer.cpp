@@ -212,11 +212,11 @@ int main(int argc, char** argv)
             clock.start();
             DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), enciphered, copy);
             const double deciphered = clock.nsecsElapsed() / 1e6;
-            device.Open(copy, &panel);
+            device.open(copy, &panel);
             const double opened = clock.nsecsElapsed() / 1e6;
             panel.repaint();
             const double drawn = clock.nsecsElapsed() / 1e6;
-            device.Close();
+            device.close();
             if (run == 0)
                 continue;  // the first run warms the caches and the decoder tables
             decipher.push_back(deciphered);
@@ -248,8 +248,8 @@ int main(int argc, char** argv)
             QElapsedTimer clock;
             clock.start();
             const double playStart = cpuMs();
-            device.Open(plainClip, &panel);
-            device.Play([&ended] { ended = true; });
+            device.open(plainClip, &panel);
+            device.play([&ended] { ended = true; });
             while (!ended)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             play.push_back(cpuMs() - playStart);
@@ -297,17 +297,17 @@ int main(int argc, char** argv)
             for (int position = kFrames - 2; position > 0; position -= 7) {
                 QElapsedTimer clock;
                 clock.start();
-                device.Seek(position);
+                device.seek(position);
                 backSeeks.push_back(clock.nsecsElapsed() / 1e6);
                 clock.restart();
-                device.Seek(position + 1);
+                device.seek(position + 1);
                 seeks.push_back(clock.nsecsElapsed() / 1e6);
             }
-            auto decoder = ClipDecoder::Open(plainClip);
+            auto decoder = ClipDecoder::open(plainClip);
             for (;;) {
                 QElapsedTimer clock;
                 clock.start();
-                if (!decoder->DecodeNext())
+                if (!decoder->decodeNext())
                     break;
                 frames.push_back(clock.nsecsElapsed() / 1e6);
             }
@@ -315,10 +315,10 @@ int main(int argc, char** argv)
         const double frameMs = medianOf(frames);
         std::printf("(c) slow play, medians per step:\n");
         report("one frame's decoding (read on)", frameMs, "ms");
-        report("device Seek(position + 1) (decode + scale)", medianOf(seeks), "ms");
+        report("device seek(position + 1) (decode + scale)", medianOf(seeks), "ms");
         report("player's slow-play tick (seek + repaint + events)", medianOf(steps), "ms");
         report("device seek backwards (from a key frame), for contrast", medianOf(backSeeks), "ms");
-        report("ratio Seek(position + 1) / one frame's decoding", medianOf(seeks) / frameMs, "");
+        report("ratio seek(position + 1) / one frame's decoding", medianOf(seeks) / frameMs, "");
     }
     return 0;
 }

@@ -34,7 +34,7 @@ constexpr int kReadOnAllowance = 2;
 
 }
 
-std::unique_ptr<ClipDecoder> ClipDecoder::Open(const QString& fileName)
+std::unique_ptr<ClipDecoder> ClipDecoder::open(const QString& fileName)
 {
     std::unique_ptr<ClipDecoder> decoder(new ClipDecoder(fileName));
     decoder->openInput();
@@ -43,7 +43,7 @@ std::unique_ptr<ClipDecoder> ClipDecoder::Open(const QString& fileName)
     if (decoder->m_frameCount == 0)
         Fail(QStringLiteral("The clip \"%1\" holds no video frames.").arg(fileName));
     decoder->rewindTo(decoder->m_keyFrames.front());
-    if (!decoder->DecodeNext())
+    if (!decoder->decodeNext())
         Fail(QStringLiteral("The video of the clip \"%1\" cannot be decoded.").arg(fileName));
     return decoder;
 }
@@ -184,7 +184,7 @@ bool ClipDecoder::readPacket()
     }
 }
 
-bool ClipDecoder::DecodeNext()
+bool ClipDecoder::decodeNext()
 {
     for (;;) {
         const int received = avcodec_receive_frame(m_codec.get(), m_scratch.get());
@@ -212,7 +212,7 @@ bool ClipDecoder::DecodeNext()
     }
 }
 
-void ClipDecoder::SeekTo(int frame)
+void ClipDecoder::seekTo(int frame)
 {
     const int target = std::clamp(frame, 0, m_frameCount - 1);
     if (target == m_currentFrame)
@@ -222,7 +222,7 @@ void ClipDecoder::SeekTo(int frame)
         && target - m_currentFrame <= target - std::max(key.frame, 0) + kReadOnAllowance;
     if (!readOn)
         rewindTo(key);
-    while (m_currentFrame < target && DecodeNext()) {
+    while (m_currentFrame < target && decodeNext()) {
     }
 }
 

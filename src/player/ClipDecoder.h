@@ -27,7 +27,7 @@ class ClipDecoder {
 public:
     // Throws AppError (ErrorKind::Media) when the file cannot be opened, has
     // no video stream that can be decoded, or holds no frame.
-    static std::unique_ptr<ClipDecoder> Open(const QString& fileName);
+    static std::unique_ptr<ClipDecoder> open(const QString& fileName);
     ~ClipDecoder();
 
     ClipDecoder(const ClipDecoder&) = delete;
@@ -41,10 +41,10 @@ public:
 
     // Decodes the next frame in display order. False at the end of the clip;
     // the current frame then stays what it was.
-    bool DecodeNext();
+    bool decodeNext();
     // Makes `frame` (clamped to the clip) the current frame, exactly. Moving
     // forward by a few frames reads on without going back to a key frame.
-    void SeekTo(int frame);
+    void seekTo(int frame);
 
     // The last decoded frame and its number; -1 and null before the first.
     int currentFrame() const { return m_currentFrame; }

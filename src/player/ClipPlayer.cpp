@@ -54,7 +54,7 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
     switchTimersOff();
     try {
         if (m_state != State::None)
-            m_device->Stop();
+            m_device->stop();
         loadClip(fileName, panel);
         if (trackBar)
             trackBar->setValue(0);
@@ -67,7 +67,7 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
         if (m_state != State::Stopped || m_currentFileName != fileName)
             return;
         m_progressTimer->start();
-        m_device->Play([this] { clipEnded(); });
+        m_device->play([this] { clipEnded(); });
         setState(State::Playing);
     } catch (const std::exception&) {
         const int lastError = errno;
@@ -124,7 +124,7 @@ void ClipPlayer::StopClip()
     if (m_state == State::None)
         return;
     switchTimersOff();
-    m_device->Stop();
+    m_device->stop();
     setState(State::None);
     if (m_display)
         m_display->repaint();
@@ -147,28 +147,28 @@ void ClipPlayer::stopSlowPlayTimer()
 void ClipPlayer::seek(int position)
 {
     m_slowPlayTimer->stop();
-    m_device->Seek(position);
+    m_device->seek(position);
     if (m_state != State::None)
         setState(State::Stopped);
 }
 
 int ClipPlayer::length() const
 {
-    return m_device->Length();
+    return m_device->length();
 }
 
 int ClipPlayer::position() const
 {
-    return m_device->Position();
+    return m_device->position();
 }
 
 void ClipPlayer::tmrMediaPlayerProgressTimer()
 {
     if (m_activeTrackBar && m_activeTrackBar->maximum() != 0) {
-        m_activeTrackBar->setValue(m_device->Position());
+        m_activeTrackBar->setValue(m_device->position());
         m_activeTrackBar->repaint();
     }
-    if (m_device->Position() >= m_device->Length() - 1) {
+    if (m_device->position() >= m_device->length() - 1) {
         m_progressTimer->stop();
         if (m_activeTrackBar) {
             m_activeTrackBar->setValue(0);
@@ -187,7 +187,7 @@ void ClipPlayer::tmrSlowPlayTimer()
         return;
     }
     try {
-        m_device->Seek(m_device->Position() + 1);
+        m_device->seek(m_device->position() + 1);
     } catch (...) {
         // The error goes on to the application's handler; the timer must not
         // raise it again on every tick while the message is shown.
@@ -197,7 +197,7 @@ void ClipPlayer::tmrSlowPlayTimer()
     }
     if (m_display)
         m_display->repaint();
-    if (m_device->Position() >= m_device->Length() - 1) {
+    if (m_device->position() >= m_device->length() - 1) {
         m_slowPlayTimer->stop();
         setState(State::Stopped);
     }
@@ -215,10 +215,10 @@ void ClipPlayer::switchTimersOff()
 // "No MCI device open" after the failure has already been shown.
 void ClipPlayer::loadClip(const QString& fileName, QWidget* panel)
 {
-    m_device->Close();
+    m_device->close();
     m_display = panel;
     try {
-        m_device->Open(fileName, panel);
+        m_device->open(fileName, panel);
     } catch (...) {
         setState(State::None);
         throw;
@@ -235,7 +235,7 @@ void ClipPlayer::takeTrackBar(TrackBar* trackBar)
     if (!trackBar)
         return;
     trackBar->setMaximum(0);
-    trackBar->setMaximum(m_device->Length());
+    trackBar->setMaximum(m_device->length());
     trackBar->detachChangeHandler();
 }
 

@@ -16,13 +16,13 @@ FfmpegMediaDevice::FfmpegMediaDevice(QObject* parent) : QObject(parent)
 
 FfmpegMediaDevice::~FfmpegMediaDevice()
 {
-    Close();
+    close();
 }
 
-void FfmpegMediaDevice::Open(const QString& fileName, QWidget* display)
+void FfmpegMediaDevice::open(const QString& fileName, QWidget* display)
 {
-    Close();
-    m_decoder = ClipDecoder::Open(fileName);
+    close();
+    m_decoder = ClipDecoder::open(fileName);
     m_position = 0;
     if (display) {
         m_surface = new VideoSurface(display);
@@ -31,7 +31,7 @@ void FfmpegMediaDevice::Open(const QString& fileName, QWidget* display)
     showCurrentFrame();
 }
 
-void FfmpegMediaDevice::Close()
+void FfmpegMediaDevice::close()
 {
     m_playTimer.stop();
     m_onEnd = nullptr;
@@ -40,46 +40,46 @@ void FfmpegMediaDevice::Close()
     m_position = 0;
 }
 
-bool FfmpegMediaDevice::IsOpen() const
+bool FfmpegMediaDevice::isOpen() const
 {
     return m_decoder != nullptr;
 }
 
-void FfmpegMediaDevice::Play(std::function<void()> onEnd)
+void FfmpegMediaDevice::play(std::function<void()> onEnd)
 {
     requireOpen();
-    if (m_position >= Length())
-        Seek(0);
+    if (m_position >= length())
+        seek(0);
     m_onEnd = std::move(onEnd);
     m_playStartFrame = m_position;
     m_clock.start();
     m_playTimer.start(static_cast<int>(std::ceil(1000.0 / m_decoder->framesPerSecond())));
 }
 
-void FfmpegMediaDevice::Stop()
+void FfmpegMediaDevice::stop()
 {
     requireOpen();
     m_playTimer.stop();
     m_onEnd = nullptr;
 }
 
-void FfmpegMediaDevice::Seek(int position)
+void FfmpegMediaDevice::seek(int position)
 {
     requireOpen();
     m_playTimer.stop();
     m_onEnd = nullptr;
-    const int length = Length();
-    m_position = std::clamp(position, 0, length);
-    m_decoder->SeekTo(std::min(m_position, length - 1));
+    const int frames = length();
+    m_position = std::clamp(position, 0, frames);
+    m_decoder->seekTo(std::min(m_position, frames - 1));
     showCurrentFrame();
 }
 
-int FfmpegMediaDevice::Length() const
+int FfmpegMediaDevice::length() const
 {
     return m_decoder ? m_decoder->frameCount() : 0;
 }
 
-int FfmpegMediaDevice::Position() const
+int FfmpegMediaDevice::position() const
 {
     return m_decoder ? m_position : 0;
 }
@@ -88,7 +88,7 @@ QImage FfmpegMediaDevice::currentFrameImage()
 {
     if (!m_decoder)
         return {};
-    return m_exportConverter.Convert(m_decoder->frame(), m_decoder->displaySize());
+    return m_exportConverter.convert(m_decoder->frame(), m_decoder->displaySize());
 }
 
 void FfmpegMediaDevice::requireOpen() const
@@ -104,17 +104,17 @@ void FfmpegMediaDevice::playTick()
     const double framesPerSecond = m_decoder->framesPerSecond();
     const double elapsedMs = m_clock.nsecsElapsed() / 1e6;
     const int due = m_playStartFrame + static_cast<int>(elapsedMs * framesPerSecond / 1000.0);
-    const int length = Length();
-    if (due >= length) {
+    const int frames = length();
+    if (due >= frames) {
         finishPlay();
         return;
     }
     if (due > m_decoder->currentFrame()) {
-        // At the end of the file DecodeNext returns at once; the last frame
+        // At the end of the file decodeNext returns at once; the last frame
         // then stays until the clip's time is up.
-        while (m_decoder->currentFrame() < due && m_decoder->DecodeNext()) {
+        while (m_decoder->currentFrame() < due && m_decoder->decodeNext()) {
         }
-        m_position = std::clamp(m_decoder->currentFrame(), 0, length - 1);
+        m_position = std::clamp(m_decoder->currentFrame(), 0, frames - 1);
         showCurrentFrame();
     }
     const int next = std::max(m_decoder->currentFrame(), due) + 1;
@@ -125,7 +125,7 @@ void FfmpegMediaDevice::playTick()
 void FfmpegMediaDevice::finishPlay()
 {
     m_playTimer.stop();
-    m_position = Length();
+    m_position = length();
     // The handler may close or reopen the device; nothing here runs after it.
     const std::function<void()> onEnd = std::exchange(m_onEnd, nullptr);
     if (onEnd)
@@ -138,5 +138,5 @@ void FfmpegMediaDevice::showCurrentFrame()
         return;
     const QSize frameSize = m_decoder->displaySize();
     const QSize pictureSize = m_surface->pictureRect(frameSize).size();
-    m_surface->showPicture(m_converter.Convert(m_decoder->frame(), pictureSize), frameSize);
+    m_surface->showPicture(m_converter.convert(m_decoder->frame(), pictureSize), frameSize);
 }

@@ -27,14 +27,14 @@ public:
     explicit FfmpegMediaDevice(QObject* parent = nullptr);
     ~FfmpegMediaDevice() override;
 
-    void Open(const QString& fileName, QWidget* display) override;
-    void Close() override;
-    bool IsOpen() const override;
-    void Play(std::function<void()> onEnd) override;
-    void Stop() override;
-    void Seek(int position) override;
-    int Length() const override;
-    int Position() const override;
+    void open(const QString& fileName, QWidget* display) override;
+    void close() override;
+    bool isOpen() const override;
+    void play(std::function<void()> onEnd) override;
+    void stop() override;
+    void seek(int position) override;
+    int length() const override;
+    int position() const override;
 
     bool isPlaying() const { return m_playTimer.isActive(); }
     // The current frame at its display size; a null image when closed.

@@ -5,7 +5,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-QImage FrameConverter::Convert(const AVFrame* frame, QSize size)
+QImage FrameConverter::convert(const AVFrame* frame, QSize size)
 {
     if (!frame || !frame->data[0] || size.isEmpty())
         return {};

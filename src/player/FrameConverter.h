@@ -11,7 +11,7 @@
 class FrameConverter {
 public:
     // `frame` converted to `size`; a null image when either is empty.
-    QImage Convert(const AVFrame* frame, QSize size);
+    QImage convert(const AVFrame* frame, QSize size);
 
 private:
     ScalerPtr m_scaler;

@@ -3,8 +3,8 @@
 // with a display panel, played, stopped and positioned in frames.
 //
 // Positions and lengths are frame counts. While a clip is open its position
-// runs from 0 (the first frame) to Length(): Position() == Length() means
-// that play has run past the last frame. Seek(n) shows frame n.
+// runs from 0 (the first frame) to length(): position() == length() means
+// that play has run past the last frame. seek(n) shows frame n.
 //
 // Threading: every call happens on the GUI thread, and the end-of-play
 // handler is called there too, from the event loop. A device may call back
@@ -30,25 +30,25 @@ public:
     // in `display` (which may be null: nothing is shown). Throws when the
     // file cannot be opened or holds no video that can be shown; the device
     // is then closed.
-    virtual void Open(const QString& fileName, QWidget* display) = 0;
+    virtual void open(const QString& fileName, QWidget* display) = 0;
     // Stops and closes the clip; does nothing when none is open.
-    virtual void Close() = 0;
-    virtual bool IsOpen() const = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
 
     // Plays from the current position, first rewinding to 0 when the
     // position equals the length. When play runs past the last frame the
-    // position becomes Length() and `onEnd` is called (unless Stop, Seek or
+    // position becomes length() and `onEnd` is called (unless Stop, Seek or
     // Close came first). Throws when no clip is open.
-    virtual void Play(std::function<void()> onEnd) = 0;
+    virtual void play(std::function<void()> onEnd) = 0;
     // Stops playing and keeps the current frame. Throws "No MCI device open"
     // when no clip is open.
-    virtual void Stop() = 0;
-    // Stops playing and shows frame `position`, clamped to 0 .. Length().
+    virtual void stop() = 0;
+    // Stops playing and shows frame `position`, clamped to 0 .. length().
     // Throws when no clip is open.
-    virtual void Seek(int position) = 0;
+    virtual void seek(int position) = 0;
 
     // The clip's length in frames and the current position; 0 when no clip
     // is open.
-    virtual int Length() const = 0;
-    virtual int Position() const = 0;
+    virtual int length() const = 0;
+    virtual int position() const = 0;
 };

@@ -4,6 +4,8 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::NoTicks);
     setMaximum(0);
+    // A track bar has no caption and, in the sections, no hint.
+    setAccessibleName(QStringLiteral("Clip position"));
     connect(this, &QSlider::valueChanged, this, [this](int position) {
         if (m_handlerAttached)
             emit changed(position);

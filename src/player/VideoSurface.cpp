@@ -6,6 +6,7 @@
 VideoSurface::VideoSurface(QWidget* panel) : QWidget(panel)
 {
     setObjectName(QStringLiteral("videoSurface"));
+    setAccessibleName(QStringLiteral("Clip picture"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(panel->rect());
     panel->installEventFilter(this);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSet>
 
 #include <functional>
@@ -202,4 +203,27 @@ QTreeWidgetItem* CategoryTree::nextInTreeOrder(QTreeWidgetItem* node)
             return parent ? parent->child(index + 1) : at->treeWidget()->topLevelItem(index + 1);
     }
     return nullptr;
+}
+
+// A press on the empty area below the nodes keeps the selection, as the
+// tree's click then goes to the selected node.
+void CategoryTree::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    if (!itemAt(event->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        return event->accept();
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+// The click is reported after the tree has handled it, so the node under
+// the mouse is already selected. A double click reports one click.
+void CategoryTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasDown = event->button() == Qt::LeftButton && std::exchange(m_leftDown, false);
+    QTreeWidget::mouseReleaseEvent(event);
+    if (wasDown && viewport()->rect().contains(event->position().toPoint()))
+        emit treeClicked();
 }

@@ -9,7 +9,7 @@
 
 enum class TreeEntryKind { Word, Tip };
 
-enum class TreeMatchMode { EntireWordsOnly = 0, WordsBeginWith = 1, WordsEndWith = 2 };
+enum class TreeMatchMode { EntireWordsOnly, WordsBeginWith, WordsEndWith };
 
 class CategoryTree : public QTreeWidget {
     Q_OBJECT
@@ -41,6 +41,15 @@ public:
     // collapsed branches included.
     static QTreeWidgetItem* nextInTreeOrder(QTreeWidgetItem* node);
 
+signals:
+    // A left click anywhere in the tree: on a node or on its empty area.
+    void treeClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     TreeEntryKind m_entryKind;
+    bool m_leftDown = false;
 };

@@ -1,7 +1,8 @@
 #include "sections/PictureButton.h"
 
-#include "platform/PictureFile.h"
 #include "platform/ContentPath.h"
+#include "platform/PictureFile.h"
+#include "sections/AccessibleText.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -51,6 +52,13 @@ void PictureButton::loadIfExists(const QString& relativeName)
     const QString path = ContentPath(relativeName);
     if (QFileInfo::exists(path))
         loadPictureFile(path);
+}
+
+bool PictureButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleTexts(this);
+    return QLabel::event(event);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)

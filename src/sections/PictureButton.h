@@ -2,7 +2,8 @@
 // A picture that acts as a button: it shows a picture, takes clicks with the
 // hand cursor, and can show a pressed picture while the mouse is down. An
 // inactive button shows the "no" cursor and reports no clicks; the Test
-// section switches its buttons this way instead of disabling them.
+// section switches its buttons this way instead of disabling them. Having no
+// caption, it is named for accessibility by its hint, kept up to date.
 
 #include <QImage>
 #include <QLabel>
@@ -35,6 +36,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

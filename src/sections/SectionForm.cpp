@@ -1,6 +1,7 @@
 #include "sections/SectionForm.h"
 
 #include "artwork/Artwork.h"
+#include "sections/AccessibleText.h"
 #include "sections/Look.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ void SectionForm::setBackgroundPicture(const QString& name)
     skin->setObjectName(QStringLiteral("imgSkin"));
     skin->setPixmap(QPixmap::fromImage(Artwork::Picture(name)));
     skin->setGeometry(rect());
+    setAccessibleTexts(skin, QStringLiteral("Background picture"));
     skin->lower();
 }
 

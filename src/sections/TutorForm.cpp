@@ -6,10 +6,12 @@
 #include "platform/ContentPath.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
+#include "sections/AccessibleText.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionHost.h"
+#include "sections/TabFocus.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -18,8 +20,6 @@
 #include <QLineEdit>
 
 namespace {
-const QString kSearchCaption = QStringLiteral("Search");
-const QString kResetCaption = QStringLiteral("Reset");
 const QString kPlainTreeFile = QStringLiteral("treestruct.dat");
 
 bool isEnterKey(const QEvent* event)
@@ -37,6 +37,7 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
     createSearchControls();
     createVideoControls();
     createButtons();
+    arrangeTabOrder();
 }
 
 void TutorForm::load()
@@ -50,40 +51,45 @@ void TutorForm::createSearchControls()
 {
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    cmbSearch->addItems({QStringLiteral("Entire Words Only"), QStringLiteral("Words Begin With"),
-                         QStringLiteral("Words End With")});
+    cmbSearch->addItem(QStringLiteral("Entire Words Only"), QVariant::fromValue(TreeMatchMode::EntireWordsOnly));
+    cmbSearch->addItem(QStringLiteral("Words Begin With"), QVariant::fromValue(TreeMatchMode::WordsBeginWith));
+    cmbSearch->addItem(QStringLiteral("Words End With"), QVariant::fromValue(TreeMatchMode::WordsEndWith));
     cmbSearch->setCurrentIndex(1);
     cmbSearch->setToolTip(QStringLiteral("Find words that begin with..."));
     cmbSearch->setGeometry(16, 12, 250, 22);
+    setAccessibleTexts(cmbSearch);
     connect(cmbSearch, &QComboBox::activated, this, [this] { edtSearch->setFocus(); });
 
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     edtSearch->setToolTip(QStringLiteral("Enter the search value to find in word"));
     edtSearch->setGeometry(16, 40, 196, 22);
+    setAccessibleTexts(edtSearch);
     edtSearch->installEventFilter(this);
     connect(edtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { lblSeachTutor->setVisible(IsNonBlank(text)); });
 
     lblSeachTutor = new ClickableLabel(QStringLiteral("lblSeachTutor"), this);
-    lblSeachTutor->setText(kSearchCaption);
     lblSeachTutor->setToolTip(QStringLiteral("Search and Reset"));
     lblSeachTutor->setStyleSheet(QStringLiteral("color: rgb(255, 201, 0); font-weight: bold;"));
     lblSeachTutor->setAlignment(Qt::AlignCenter);
     lblSeachTutor->setGeometry(216, 40, 50, 22);
     lblSeachTutor->hide();
     connect(lblSeachTutor, &ClickableLabel::clicked, this, &TutorForm::lblSeachTutorClick);
+    setSearchState(SearchState::WholeTree);
 
     lblSearchResult = new QLabel(this);
     lblSearchResult->setObjectName(QStringLiteral("lblSearchResult"));
     lblSearchResult->setToolTip(QStringLiteral("Number of words found in search"));
     lblSearchResult->setAlignment(Qt::AlignCenter);
     lblSearchResult->setGeometry(16, 64, 250, 16);
+    setAccessibleTexts(lblSearchResult);
 
     trvFiles = new CategoryTree(QStringLiteral("trvFiles"), TreeEntryKind::Word, this);
     trvFiles->setGeometry(16, 84, 250, 312);
+    setAccessibleTexts(trvFiles, QStringLiteral("Categories and words"));
     trvFiles->installEventFilter(this);
-    connect(trvFiles, &QTreeWidget::itemClicked, this, [this] { playSelectedWord(); });
+    connect(trvFiles, &CategoryTree::treeClicked, this, &TutorForm::trvFilesClick);
     connect(trvFiles, &QTreeWidget::itemSelectionChanged, this,
             [this] { m_selectedSinceFill = m_selectedSinceFill || !trvFiles->selectedItems().isEmpty(); });
 }
@@ -99,12 +105,14 @@ void TutorForm::createVideoControls()
     headerFont.setPointSize(headerFont.pointSize() + 4);
     lblTutorHeader->setFont(headerFont);
     lblTutorHeader->setGeometry(290, 18, 436, 28);
+    setAccessibleTexts(lblTutorHeader);
 
     panVideo = new QWidget(this);
     panVideo->setObjectName(QStringLiteral("panVideo"));
     panVideo->setGeometry(371, 56, 274, 209);
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
+    setAccessibleTexts(panVideo, QStringLiteral("Video"));
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));
@@ -133,6 +141,16 @@ void TutorForm::createButtons()
         connect(button, &PictureButton::clicked, this, place.click);
         *place.button = button;
     }
+}
+
+// The tree comes first in tab order and the track bar last, so that the
+// focus moved on from the track bar after a play lands in the tree, where
+// the arrows and Enter go on working.
+void TutorForm::arrangeTabOrder()
+{
+    QWidget::setTabOrder(trvFiles, cmbSearch);
+    QWidget::setTabOrder(cmbSearch, edtSearch);
+    QWidget::setTabOrder(edtSearch, tbarTutor);
 }
 
 void TutorForm::FormShow()
@@ -165,7 +183,7 @@ void TutorForm::playSelectedWord()
         return;
     const QTreeWidgetItem* node = trvFiles->currentItem();
     tbarTutor->show();
-    lblTutorHeader->setText(node->text(0));
+    setCaption(lblTutorHeader, node->text(0));
     m_clipFileName = m_host.TempFiles().NewCopyName(QStringLiteral(".mpg"));
     m_host.DecryptContentFile(kContentPassphrase,
                               ContentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
@@ -175,10 +193,14 @@ void TutorForm::playSelectedWord()
 
 void TutorForm::moveFocusOffTrackBar()
 {
-    // The control after the track bar in tab order takes the focus, so that
-    // the progress updates of the playing clip never seek.
-    if (QWidget* next = tbarTutor->nextInFocusChain())
-        next->setFocus();
+    // The focus leaves the track bar, so that the progress updates of the
+    // playing clip never seek.
+    focusNextControlAfter(tbarTutor);
+}
+
+void TutorForm::trvFilesClick()
+{
+    playSelectedWord();
 }
 
 void TutorForm::showTutorMessage()
@@ -230,7 +252,7 @@ void TutorForm::btnNextClick()
 
 void TutorForm::lblSeachTutorClick()
 {
-    if (lblSeachTutor->text() == kResetCaption)
+    if (m_searchState == SearchState::SearchResult)
         reset();
     else
         search();
@@ -238,12 +260,12 @@ void TutorForm::lblSeachTutorClick()
 
 void TutorForm::search()
 {
-    trvFiles->FilterTreeByWord(edtSearch->text(), static_cast<TreeMatchMode>(cmbSearch->currentIndex()));
+    trvFiles->FilterTreeByWord(edtSearch->text(), cmbSearch->currentData().value<TreeMatchMode>());
     if (trvFiles->topLevelItemCount() > 0) {
         trvFiles->expandAllNodes();
         trvFiles->selectFirstNode();
-        lblSearchResult->setText(QStringLiteral("Matche(s) found."));
-        lblSeachTutor->setText(kResetCaption);
+        setCaption(lblSearchResult, QStringLiteral("Matche(s) found."));
+        setSearchState(SearchState::SearchResult);
         return;
     }
     m_host.ShowMessageBox(QStringLiteral("No matching sign(s) found."), QStringLiteral("warning"), QString(),
@@ -254,9 +276,15 @@ void TutorForm::search()
 void TutorForm::reset()
 {
     edtSearch->clear();
-    lblSearchResult->clear();
+    setCaption(lblSearchResult, QString());
     reloadTree();
-    lblSeachTutor->setText(kSearchCaption);
+    setSearchState(SearchState::WholeTree);
+}
+
+void TutorForm::setSearchState(SearchState state)
+{
+    m_searchState = state;
+    setCaption(lblSeachTutor, state == SearchState::WholeTree ? QStringLiteral("Search") : QStringLiteral("Reset"));
 }
 
 void TutorForm::reloadTree()

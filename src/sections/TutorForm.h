@@ -28,15 +28,21 @@ public:
     void btnSlowPlayClick();
     void btnNextClick();
     void lblSeachTutorClick();
+    void trvFilesClick();
 
 protected:
     void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The search label's click searches the whole tree or resets a search
+    // result; its caption follows.
+    enum class SearchState { WholeTree, SearchResult };
+
     void createSearchControls();
     void createVideoControls();
     void createButtons();
+    void arrangeTabOrder();
 
     bool isWordSelected() const;
     void playSelectedWord();
@@ -45,6 +51,7 @@ private:
     void search();
     void reset();
     void reloadTree();
+    void setSearchState(SearchState state);
     void tbarTutorEnter();
     void tbarTutorChange();
 
@@ -62,6 +69,7 @@ private:
 
     // The temporary copy made for the last chosen word.
     QString m_clipFileName;
+    SearchState m_searchState = SearchState::WholeTree;
     // Whether a node was selected since the tree was last filled.
     bool m_selectedSinceFill = false;
 };

@@ -133,7 +133,7 @@ TEST_F(ClipPlayerTest, SlowPlayShowsTheFirstFrameThenStepsOneFramePerTick)
     for (int expected = 1; expected <= 4; ++expected) {
         ASSERT_TRUE(slow()->isActive());
         tickTimer(slow());
-        EXPECT_EQ(m_fake->Position(), expected);
+        EXPECT_EQ(m_fake->position(), expected);
     }
     EXPECT_FALSE(slow()->isActive()) << "stops at the last frame";
     EXPECT_EQ(seeks(), QStringList({"Seek 1", "Seek 2", "Seek 3", "Seek 4"}));
@@ -293,7 +293,7 @@ TEST_F(ClipPlayerTest, StopClipStopsTheLoadedClipOnce)
     m_player->StopClip();
     EXPECT_EQ(m_fake->calls(), QStringList({"Stop"}));
     EXPECT_TRUE(m_player->currentFileName().isEmpty());
-    EXPECT_TRUE(m_fake->IsOpen()) << "stopped, not closed";
+    EXPECT_TRUE(m_fake->isOpen()) << "stopped, not closed";
     m_player->StopClip();
     EXPECT_EQ(m_fake->calls(), QStringList({"Stop"}));
 }
@@ -338,6 +338,7 @@ TEST(TrackBar, ReportsFocusAndReportsChangesOnlyWhileAttached)
     TrackBar bar;
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.tickPosition(), QSlider::NoTicks);
+    EXPECT_EQ(bar.accessibleName(), "Clip position");
     bar.setMaximum(10);
     QList<int> changes;
     QObject::connect(&bar, &TrackBar::changed, [&changes](int position) { changes.append(position); });
@@ -372,6 +373,7 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
     player.PlayClip(clip, &panel, &bar);
     EXPECT_EQ(bar.maximum(), 12);
     ASSERT_NE(panel.findChild<VideoSurface*>(), nullptr);
+    EXPECT_EQ(panel.findChild<VideoSurface*>()->accessibleName(), "Clip picture");
     EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended == 1; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&player] { return !progressTimer(player)->isActive(); }, 5000));
     EXPECT_EQ(player.state(), ClipPlayer::State::Stopped);

@@ -49,7 +49,7 @@ protected:
     int playToEnd(FfmpegMediaDevice& device, int timeoutMs = 10000)
     {
         int ends = 0;
-        device.Play([&ends] { ++ends; });
+        device.play([&ends] { ++ends; });
         (void)QTest::qWaitFor([&ends] { return ends > 0; }, timeoutMs);
         return ends;
     }
@@ -61,10 +61,10 @@ TEST_F(MediaDeviceTest, CountsFramesAndShowsTheFirstOnOpen)
 {
     for (const ClipCase& c : kClips) {
         FfmpegMediaDevice device;
-        device.Open(clip(c), nullptr);
-        EXPECT_TRUE(device.IsOpen()) << c.name;
-        EXPECT_EQ(device.Length(), c.frameCount) << c.name;
-        EXPECT_EQ(device.Position(), 0) << c.name;
+        device.open(clip(c), nullptr);
+        EXPECT_TRUE(device.isOpen()) << c.name;
+        EXPECT_EQ(device.length(), c.frameCount) << c.name;
+        EXPECT_EQ(device.position(), 0) << c.name;
         EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0) << c.name;
         EXPECT_EQ(device.currentFrameImage().size(), QSize(c.format.width, c.format.height)) << c.name;
     }
@@ -74,15 +74,15 @@ TEST_F(MediaDeviceTest, SeeksExactlyToEveryFrameInAnyOrder)
 {
     for (const ClipCase& c : kClips) {
         FfmpegMediaDevice device;
-        device.Open(clip(c), nullptr);
+        device.open(clip(c), nullptr);
         std::vector<int> order(c.frameCount);
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), std::mt19937(7));
         // Backward, forward, and onto the frame already shown.
         order.push_back(order.back());
         for (int frame : order) {
-            device.Seek(frame);
-            EXPECT_EQ(device.Position(), frame) << c.name;
+            device.seek(frame);
+            EXPECT_EQ(device.position(), frame) << c.name;
             EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame) << c.name << " frame " << frame;
         }
     }
@@ -91,11 +91,11 @@ TEST_F(MediaDeviceTest, SeeksExactlyToEveryFrameInAnyOrder)
 TEST_F(MediaDeviceTest, SteppingForwardDecodesOneFrameAStep)
 {
     FfmpegMediaDevice device;
-    device.Open(clip(kClips[0]), nullptr);
-    device.Seek(3);
-    for (int frame = 4; frame < device.Length(); ++frame) {
+    device.open(clip(kClips[0]), nullptr);
+    device.seek(3);
+    for (int frame = 4; frame < device.length(); ++frame) {
         const auto before = device.decoder()->decodedFrames();
-        device.Seek(device.Position() + 1);
+        device.seek(device.position() + 1);
         EXPECT_EQ(device.decoder()->decodedFrames() - before, 1) << "step to " << frame;
         EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame);
     }
@@ -104,14 +104,14 @@ TEST_F(MediaDeviceTest, SteppingForwardDecodesOneFrameAStep)
 TEST_F(MediaDeviceTest, SeekIsClampedAndTheEndShowsTheLastFrame)
 {
     FfmpegMediaDevice device;
-    device.Open(clip(kClips[0]), nullptr);
-    device.Seek(device.Length());
-    EXPECT_EQ(device.Position(), device.Length());
-    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), device.Length() - 1);
-    device.Seek(1000);
-    EXPECT_EQ(device.Position(), device.Length());
-    device.Seek(-5);
-    EXPECT_EQ(device.Position(), 0);
+    device.open(clip(kClips[0]), nullptr);
+    device.seek(device.length());
+    EXPECT_EQ(device.position(), device.length());
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), device.length() - 1);
+    device.seek(1000);
+    EXPECT_EQ(device.position(), device.length());
+    device.seek(-5);
+    EXPECT_EQ(device.position(), 0);
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(MediaDeviceTest, PlaysToTheEndAtTheClipsRateAndNotifiesOnce)
 {
     const ClipCase& c = kClips[2];
     FfmpegMediaDevice device;
-    device.Open(clip(c), nullptr);
+    device.open(clip(c), nullptr);
     std::vector<int> seen;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] { seen.push_back(ReadFrameNumber(device.currentFrameImage())); });
@@ -130,7 +130,7 @@ TEST_F(MediaDeviceTest, PlaysToTheEndAtTheClipsRateAndNotifiesOnce)
     sampler.stop();
     // Play never runs ahead of the clip's own rate.
     EXPECT_GE(clock.elapsed(), 1000 * c.frameCount / c.format.framesPerSecond - 20);
-    EXPECT_EQ(device.Position(), device.Length());
+    EXPECT_EQ(device.position(), device.length());
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), c.frameCount - 1);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_GT(std::set<int>(seen.begin(), seen.end()).size(), 3u) << "the picture moved";
@@ -141,10 +141,10 @@ TEST_F(MediaDeviceTest, PlaysToTheEndAtTheClipsRateAndNotifiesOnce)
 TEST_F(MediaDeviceTest, PlayAtTheEndRewindsFirst)
 {
     FfmpegMediaDevice device;
-    device.Open(clip(kClips[2]), nullptr);
+    device.open(clip(kClips[2]), nullptr);
     ASSERT_EQ(playToEnd(device), 1);
-    device.Play({});
-    EXPECT_EQ(device.Position(), 0);
+    device.play({});
+    EXPECT_EQ(device.position(), 0);
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 0);
     EXPECT_TRUE(device.isPlaying());
     EXPECT_EQ(playToEnd(device), 1);
@@ -153,28 +153,28 @@ TEST_F(MediaDeviceTest, PlayAtTheEndRewindsFirst)
 TEST_F(MediaDeviceTest, StopKeepsTheFrameAndCancelsTheNotification)
 {
     FfmpegMediaDevice device;
-    device.Open(clip(kClips[0]), nullptr);
+    device.open(clip(kClips[0]), nullptr);
     int ends = 0;
-    device.Play([&ends] { ++ends; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.Position() >= 2; }, 5000));
-    device.Stop();
-    const int stoppedAt = device.Position();
-    EXPECT_LT(stoppedAt, device.Length());
+    device.play([&ends] { ++ends; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.position() >= 2; }, 5000));
+    device.stop();
+    const int stoppedAt = device.position();
+    EXPECT_LT(stoppedAt, device.length());
     QTest::qWait(300);
     EXPECT_EQ(ends, 0);
-    EXPECT_EQ(device.Position(), stoppedAt);
+    EXPECT_EQ(device.position(), stoppedAt);
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), stoppedAt);
 }
 
 TEST_F(MediaDeviceTest, OperationsWithoutAClipFailWithNoDeviceOpen)
 {
     FfmpegMediaDevice device;
-    device.Close();
-    EXPECT_FALSE(device.IsOpen());
-    EXPECT_EQ(device.Length(), 0);
-    EXPECT_EQ(device.Position(), 0);
+    device.close();
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(device.length(), 0);
+    EXPECT_EQ(device.position(), 0);
     for (const auto& operation : std::vector<std::function<void()>>{
-             [&] { device.Stop(); }, [&] { device.Play({}); }, [&] { device.Seek(1); }}) {
+             [&] { device.stop(); }, [&] { device.play({}); }, [&] { device.seek(1); }}) {
         try {
             operation();
             ADD_FAILURE() << "no error";
@@ -182,9 +182,9 @@ TEST_F(MediaDeviceTest, OperationsWithoutAClipFailWithNoDeviceOpen)
             EXPECT_EQ(error.message(), "No MCI device open");
         }
     }
-    device.Open(clip(kClips[2]), nullptr);
-    device.Close();
-    EXPECT_THROW(device.Stop(), AppError);
+    device.open(clip(kClips[2]), nullptr);
+    device.close();
+    EXPECT_THROW(device.stop(), AppError);
 }
 
 TEST_F(MediaDeviceTest, FilesWithoutPlayableVideoFailToOpen)
@@ -207,19 +207,19 @@ TEST_F(MediaDeviceTest, FilesWithoutPlayableVideoFailToOpen)
     panel.resize(200, 150);
     for (const BadFile& bad : cases) {
         FfmpegMediaDevice device;
-        device.Open(clip(kClips[2]), &panel);
+        device.open(clip(kClips[2]), &panel);
         try {
-            device.Open(file(bad.name, bad.bytes), &panel);
+            device.open(file(bad.name, bad.bytes), &panel);
             ADD_FAILURE() << bad.name << " opened";
         } catch (const AppError& error) {
             EXPECT_EQ(error.kind(), ErrorKind::Media);
             EXPECT_TRUE(error.message().contains(bad.name)) << error.message().toStdString();
         }
-        EXPECT_FALSE(device.IsOpen()) << bad.name;
+        EXPECT_FALSE(device.isOpen()) << bad.name;
         EXPECT_EQ(panel.findChild<VideoSurface*>(), nullptr) << bad.name;
     }
     FfmpegMediaDevice device;
-    EXPECT_THROW(device.Open(m_dir.filePath("missing.mpg"), nullptr), AppError);
+    EXPECT_THROW(device.open(m_dir.filePath("missing.mpg"), nullptr), AppError);
 }
 
 TEST_F(MediaDeviceTest, AClipCutShortPlaysWhatItHas)
@@ -228,11 +228,11 @@ TEST_F(MediaDeviceTest, AClipCutShortPlaysWhatItHas)
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QString cut = file("cut.mpg", in.readAll().left(in.size() / 2));
     FfmpegMediaDevice device;
-    device.Open(cut, nullptr);
-    EXPECT_GT(device.Length(), 5);
-    EXPECT_LT(device.Length(), kClips[0].frameCount);
-    device.Seek(device.Length() - 3);
-    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), device.Length() - 3);
+    device.open(cut, nullptr);
+    EXPECT_GT(device.length(), 5);
+    EXPECT_LT(device.length(), kClips[0].frameCount);
+    device.seek(device.length() - 3);
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), device.length() - 3);
     EXPECT_EQ(playToEnd(device), 1);
 }
 
@@ -242,7 +242,7 @@ TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
     panel.resize(400, 400);
     panel.show();
     FfmpegMediaDevice device;
-    device.Open(clip(kClips[0]), &panel);
+    device.open(clip(kClips[0]), &panel);
     VideoSurface* surface = panel.findChild<VideoSurface*>();
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->geometry(), panel.rect());
@@ -250,7 +250,7 @@ TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
     EXPECT_EQ(surface->picture().size(), QSize(400, 300));
     EXPECT_EQ(ReadFrameNumber(surface->picture()), 0);
 
-    device.Seek(17);
+    device.seek(17);
     EXPECT_EQ(ReadFrameNumber(surface->picture()), 17);
 
     // The panel grows: the surface follows and the frame is drawn anew.
@@ -265,7 +265,7 @@ TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
     EXPECT_EQ(ReadFrameNumber(shot.copy(surface->pictureRect(QSize(320, 240)))), 17);
     EXPECT_EQ(shot.pixel(150, 10), panel.palette().window().color().rgb()) << "the panel shows around it";
 
-    device.Close();
+    device.close();
     EXPECT_EQ(panel.findChild<VideoSurface*>(), nullptr);
 }
 

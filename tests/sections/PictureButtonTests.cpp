@@ -3,6 +3,7 @@
 
 #include "sections/PictureButton.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,4 +69,15 @@ TEST(PictureButton, PressedPictureWhileTheMouseIsDownWhenTheFilesExist)
     QTest::mousePress(&other, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseRelease(&other, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_GT(shownColour(other).green(), 200);
+}
+
+TEST(PictureButton, ItsHintNamesItForAccessibility)
+{
+    PictureButton button("btnPlay", nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    for (const QString hint : {"Click to play", "Play the next video"}) {
+        button.setToolTip(hint);
+        EXPECT_EQ(face->text(QAccessible::Name), hint);
+        EXPECT_EQ(face->text(QAccessible::Description), hint);
+    }
 }

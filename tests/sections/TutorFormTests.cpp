@@ -16,7 +16,11 @@
 #include "sections/PictureButton.h"
 #include "sections/TutorForm.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QSet>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -230,4 +234,147 @@ TEST_F(TutorTest, ResetWithoutThePlainTreeKeepsTheTree)
     QFile::remove(m_folder.path() + "treestruct.dat");
     EXPECT_THROW(tutor->lblSeachTutorClick(), AppError);
     EXPECT_EQ(treeText().remove('+'), "Colours,red");
+}
+
+TEST_F(TutorTest, TheTrackBarSeeksOnlyOnceItHasTheFocus)
+{
+    auto* bar = tutor->findChild<TrackBar*>("tbarTutor");
+    clickNode("cat");
+    tutor->findChild<PictureButton*>("btnSlowPlay")->click();
+    ASSERT_TRUE(slowPlayTimer(player())->isActive());
+    // The progress tick leaves the bar at 0 of 0 after a clip; that never seeks.
+    bar->setValue(0);
+    bar->setMaximum(0);
+    EXPECT_TRUE(device().calls().filter("Seek").isEmpty());
+
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(bar, &focus);
+    EXPECT_FALSE(slowPlayTimer(player())->isActive());
+    EXPECT_TRUE(progressTimer(player())->isActive()) << "only the slow-play timer stops on focus";
+    EXPECT_TRUE(bar->isChangeHandlerAttached());
+    EXPECT_EQ(bar->maximum(), player().length());
+
+    device().clearCalls();
+    bar->setValue(7);
+    EXPECT_EQ(device().calls(), QStringList({"Seek 7"}));
+    EXPECT_FALSE(progressTimer(player())->isActive());
+    EXPECT_EQ(player().position(), 7);
+
+    // Without the clip's file a change seeks nothing.
+    QFile::remove(player().currentFileName());
+    bar->setValue(9);
+    EXPECT_EQ(device().calls(), QStringList({"Seek 7"}));
+}
+
+TEST_F(TutorTest, SlowPlaySlowsTheCopyPlayedLastWithoutDecipheringAgain)
+{
+    clickNode("owl");
+    const QString copy = player().currentFileName();
+    const auto clipCopies = [this] { return QSet<QString>(m_main->TempFiles().files().begin(), m_main->TempFiles().files().end()); };
+    const QSet<QString> before = clipCopies();
+    device().clearCalls();
+
+    tutor->findChild<PictureButton*>("btnSlowPlay")->click();
+    EXPECT_EQ(device().calls(), QStringList({"Close", "Open " + copy}));
+    EXPECT_EQ(player().state(), ClipPlayer::State::SlowPlaying);
+    EXPECT_EQ(clipCopies(), before) << "no new copy was made";
+}
+
+TEST_F(TutorTest, NextStartsAtTheTopmostVisibleNodeOfAFreshTree)
+{
+    // Nothing selected since the tree was filled; the view scrolled so that
+    // "Birds" is the topmost row.
+    tree->expandAll();
+    tree->resize(tree->width(), 3 * tree->visualItemRect(node("cat")).height());
+    tree->scrollToItem(node("Birds"), QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(tree->itemAt(0, 0), node("Birds"));
+    ASSERT_TRUE(tree->selectedItems().isEmpty());
+
+    tutor->btnNextClick();
+    EXPECT_EQ(playedWord(), "owl");
+}
+
+TEST_F(TutorTest, NextOnAnEmptyTreeDoesNothing)
+{
+    tree->clear();
+    tutor->btnNextClick();
+    EXPECT_TRUE(device().calls().filter("Open").isEmpty());
+    EXPECT_EQ(playedWord(), "");
+}
+
+TEST(TutorStartUp, AMalformedTreeFileFailsTheStartWithItsLevelError)
+{
+    TempFolder folder;
+    WriteEncipheredPictures(folder);
+    WriteWordTree(folder, "Animals\n\tcat\n\t\t\tdog\n");
+    const WaitFunction oldWait = SetWaitFunction([](int) {});
+    MainWindowOptions options;
+    options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
+    QString error;
+    try {
+        MainWindow main(std::move(options));
+    } catch (const AppError& caught) {
+        error = caught.message();
+    }
+    SetWaitFunction(oldWait);
+    EXPECT_EQ(error, "Invalid level (3) for item \"dog\"");
+}
+
+TEST_F(TutorTest, AClickOnTheTreesEmptyAreaPlaysTheSelectedWord)
+{
+    const QPoint emptyArea(20, tree->viewport()->height() - 5);
+    ASSERT_EQ(tree->itemAt(emptyArea), nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, emptyArea);
+    EXPECT_TRUE(device().calls().filter("Open").isEmpty()) << "nothing selected, nothing played";
+
+    clickNode("dog");
+    const QString first = player().currentFileName();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, emptyArea);
+    EXPECT_EQ(tree->currentItem()->text(0), "dog");
+    EXPECT_EQ(playedWord(), "dog");
+    EXPECT_NE(player().currentFileName(), first) << "played again, from a fresh copy";
+}
+
+TEST_F(TutorTest, AfterPlaySlowPlayAndNextTheTreeKeepsTheKeyboard)
+{
+    clickNode("cat");
+    for (const char* name : {"btnPlay", "btnSlowPlay", "btnNext"}) {
+        tutor->findChild<QComboBox*>("cmbSearch")->setFocus();
+        ClickWidget(tutor->findChild<PictureButton*>(name));
+        EXPECT_EQ(m_main->focusWidget(), tree) << name;
+    }
+    // The arrows and Enter work in the tree straight away.
+    EXPECT_EQ(playedWord(), "dog");
+    QTest::keyClick(tree, Qt::Key_Up);
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(playedWord(), "cat");
+}
+
+TEST_F(TutorTest, EveryControlIsNamedForAccessibilityAndDescribedByItsHint)
+{
+    const auto text = [](QWidget* control, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(control)->text(kind);
+    };
+    const auto name = [&](const char* control) { return text(tutor->findChild<QWidget*>(control), QAccessible::Name); };
+    const QList<QWidget*> controls = tutor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(controls.size(), 12);
+    for (QWidget* control : controls) {
+        EXPECT_FALSE(text(control, QAccessible::Name).trimmed().isEmpty()) << control->objectName().toStdString();
+        EXPECT_EQ(text(control, QAccessible::Description), control->toolTip()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(name("btnPlay"), "Click to play selected word from the list on the left");
+    // On Linux Qt names a drop-down list by its chosen item; the hint describes it.
+    EXPECT_EQ(name("cmbSearch"), "Words Begin With");
+    EXPECT_EQ(name("lblSearchResult"), "Number of words found in search");
+    EXPECT_EQ(name("lblTutorHeader"), "Word that is playing");
+    EXPECT_EQ(name("lblSeachTutor"), "Search");
+
+    // Captions name their label as they change.
+    clickNode("dog");
+    EXPECT_EQ(name("lblTutorHeader"), "dog");
+    tutor->findChild<QComboBox*>("cmbSearch")->setCurrentIndex(2);  // "Words End With"
+    tutor->findChild<QLineEdit*>("edtSearch")->setText("ed");
+    tutor->lblSeachTutorClick();
+    EXPECT_EQ(name("lblSeachTutor"), "Reset");
+    EXPECT_EQ(name("lblSearchResult"), "Matche(s) found.");
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void FakeMediaDevice::Open(const QString& fileName, QWidget* display)
+void FakeMediaDevice::open(const QString& fileName, QWidget* display)
 {
     m_calls.append(QStringLiteral("Open ") + fileName);
     m_open = false;
@@ -17,7 +17,7 @@ void FakeMediaDevice::Open(const QString& fileName, QWidget* display)
     m_position = 0;
 }
 
-void FakeMediaDevice::Close()
+void FakeMediaDevice::close()
 {
     m_calls.append(QStringLiteral("Close"));
     m_open = false;
@@ -26,7 +26,7 @@ void FakeMediaDevice::Close()
     m_onEnd = nullptr;
 }
 
-void FakeMediaDevice::Play(std::function<void()> onEnd)
+void FakeMediaDevice::play(std::function<void()> onEnd)
 {
     requireOpen("Play");
     if (m_position >= m_length)
@@ -35,14 +35,14 @@ void FakeMediaDevice::Play(std::function<void()> onEnd)
     m_onEnd = std::move(onEnd);
 }
 
-void FakeMediaDevice::Stop()
+void FakeMediaDevice::stop()
 {
     requireOpen("Stop");
     m_playing = false;
     m_onEnd = nullptr;
 }
 
-void FakeMediaDevice::Seek(int position)
+void FakeMediaDevice::seek(int position)
 {
     requireOpen(qPrintable(QStringLiteral("Seek %1").arg(position)));
     if (!m_seekFailure.isEmpty())

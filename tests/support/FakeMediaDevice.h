@@ -8,14 +8,14 @@
 
 class FakeMediaDevice : public MediaDevice {
 public:
-    void Open(const QString& fileName, QWidget* display) override;
-    void Close() override;
-    bool IsOpen() const override { return m_open; }
-    void Play(std::function<void()> onEnd) override;
-    void Stop() override;
-    void Seek(int position) override;
-    int Length() const override { return m_open ? m_length : 0; }
-    int Position() const override { return m_open ? m_position : 0; }
+    void open(const QString& fileName, QWidget* display) override;
+    void close() override;
+    bool isOpen() const override { return m_open; }
+    void play(std::function<void()> onEnd) override;
+    void stop() override;
+    void seek(int position) override;
+    int length() const override { return m_open ? m_length : 0; }
+    int position() const override { return m_open ? m_position : 0; }
 
     // The length that the next Open gives the clip.
     void setLength(int length) { m_length = length; }

@@ -1,0 +1,18 @@
+#pragma once
+// What a screen reader, or a robot driving the program through the
+// accessibility bus, reads for a control: its accessible name is its caption,
+// or its hint where it has no caption, and its description is its hint.
+
+class QLabel;
+class QString;
+class QWidget;
+
+// Sets both from `caption` and the control's hint (its tool tip); call it
+// again when either changes. A control with neither gets `caption` as the
+// words that name it, e.g. "Video" for a panel.
+void setAccessibleTexts(QWidget* control, const QString& caption);
+// For a control without a caption: the hint names it.
+void setAccessibleTexts(QWidget* control);
+// Sets a label's caption and the accessible texts that follow it (the hint
+// names the label while its caption is blank).
+void setCaption(QLabel* label, const QString& caption);
