@@ -59,15 +59,15 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
             trackBar->setValue(0);
         takeTrackBar(trackBar);
         m_tempFiles.Add(fileName);
-        ProcessPendingEvents();
-        WaitMilliseconds(kWaitBeforePlayMs);
+        processPendingEvents();
+        waitMilliseconds(kWaitBeforePlayMs);
         m_progressTimer->start();
         m_device->Play([this] { emit playEnded(); });
     } catch (const std::exception&) {
         const int lastError = errno;
         StopTimers();
         forgetFailedClip();
-        ShowPlainMessage(kPlayFailure + '\n' + fileName + ".\n" + kCodecHint + '\n'
+        showPlainMessage(kPlayFailure + '\n' + fileName + ".\n" + kCodecHint + '\n'
                          + QStringLiteral("Error code: %1.").arg(lastError));
     }
 }
@@ -85,7 +85,7 @@ void ClipPlayer::SlowPlayClip(int intervalMs, const QString& fileName, TrackBar*
     } catch (const std::exception&) {
         StopTimers();
         forgetFailedClip();
-        ShowPlainMessage(kPlayFailure + fileName + ".\n" + kCodecHint);
+        showPlainMessage(kPlayFailure + fileName + ".\n" + kCodecHint);
     }
 }
 
@@ -95,7 +95,7 @@ bool ClipPlayer::ShowPictureFile(const QString& fileName, QLabel* image)
     if (!file.isFile())
         return false;
     m_tempFiles.Add(fileName);
-    image->setPixmap(QPixmap::fromImage(LoadPicture(fileName)));
+    image->setPixmap(QPixmap::fromImage(loadPicture(fileName)));
     return true;
 }
 
@@ -142,7 +142,7 @@ void ClipPlayer::tmrMediaPlayerProgressTimer()
             m_activeTrackBar->setMaximum(0);
         }
     }
-    ProcessPendingEvents();
+    processPendingEvents();
 }
 
 void ClipPlayer::tmrSlowPlayTimer()
@@ -166,7 +166,7 @@ void ClipPlayer::tmrSlowPlayTimer()
         m_display->repaint();
     if (m_device->Position() >= m_device->Length() - 1)
         m_slowPlayTimer->stop();
-    ProcessPendingEvents();
+    processPendingEvents();
 }
 
 void ClipPlayer::loadClip(const QString& fileName, QWidget* panel)

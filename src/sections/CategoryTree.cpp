@@ -53,7 +53,7 @@ class ClipFiles {
 public:
     ClipFiles()
     {
-        const QString folder = ContentPath(QStringLiteral("data"));
+        const QString folder = contentPath(QStringLiteral("data"));
         for (const QString& name : QDir(folder).entryList(QDir::Files))
             m_lowerCaseNames.insert(name.toLower());
     }
@@ -62,7 +62,7 @@ public:
     {
         const QString name = word + QStringLiteral(".kvd");
         if (name.contains('/') || name.contains('\\'))
-            return QFileInfo::exists(ContentPath(QStringLiteral("data\\") + name));
+            return QFileInfo::exists(contentPath(QStringLiteral("data\\") + name));
         return m_lowerCaseNames.contains(name.toLower());
     }
 
@@ -135,7 +135,7 @@ bool CategoryTree::IsEntry(const QTreeWidgetItem* node) const
 void CategoryTree::LoadTreeFile(const QString& fileName)
 {
     QFile file(fileName);
-    OpenFileForReading(file);
+    openFileForReading(file);
     const QByteArray bytes = file.readAll();
 
     RepaintSuspension suspension(this);

@@ -20,7 +20,7 @@ void PictureButton::SetPicture(const QImage& picture)
 
 void PictureButton::LoadPictureFile(const QString& fileName)
 {
-    SetPicture(LoadPicture(fileName));
+    SetPicture(loadPicture(fileName));
 }
 
 void PictureButton::EnablePressedPictures()
@@ -50,7 +50,7 @@ void PictureButton::Click()
 
 void PictureButton::loadIfExists(const QString& relativeName)
 {
-    const QString path = ContentPath(relativeName);
+    const QString path = contentPath(relativeName);
     if (QFileInfo::exists(path))
         LoadPictureFile(path);
 }

@@ -39,9 +39,9 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
     createVideoControls();
     createButtons();
 
-    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("treestruct(E).dat")),
-                              ContentPath(kPlainTreeFile));
-    trvFiles->LoadTreeFile(ContentPath(kPlainTreeFile));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestruct(E).dat")),
+                              contentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
 }
 
 void TutorForm::createSearchControls()
@@ -165,7 +165,7 @@ void TutorForm::playSelectedWord()
     lblTutorHeader->setText(node->text(0));
     m_clipFileName = m_host.TempFiles().NewCopyName(QStringLiteral(".mpg"));
     m_host.DecryptContentFile(kContentPassphrase,
-                              ContentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
+                              contentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
                               m_clipFileName);
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }
@@ -258,7 +258,7 @@ void TutorForm::reset()
 
 void TutorForm::reloadTree()
 {
-    trvFiles->LoadTreeFile(ContentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
     m_selectedSinceFill = false;
     trvFiles->SelectFirstNode();
 }

@@ -37,7 +37,7 @@ class TutorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oldWait = SetWaitFunction([](int) {});
+        m_oldWait = setWaitFunction([](int) {});
         WriteSmallAppFolder(m_folder);
         MainWindowOptions options;
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         m_main.reset();
-        SetWaitFunction(m_oldWait);
+        setWaitFunction(m_oldWait);
     }
 
     FakeMediaDevice& device() { return static_cast<FakeMediaDevice&>(m_main->MediaPlayer().device()); }
