@@ -181,7 +181,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     av_log_set_level(AV_LOG_ERROR);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    SetWaitFunction([](int) {});
+    setWaitFunction([](int) {});
 
     QTemporaryDir folder;
     const QString plainClip = folder.filePath("book.mpg");

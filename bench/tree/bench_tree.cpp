@@ -55,7 +55,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    SetApplicationFolder(folder.path());
+    setApplicationFolder(folder.path());
     QDir(folder.path()).mkpath("data");
     const QString treeFile = folder.path() + "/treestruct.dat";
     QFile file(treeFile);

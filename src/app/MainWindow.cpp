@@ -74,7 +74,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 
     // 1. The Test section draws its questions from the generator.
-    Randomize();
+    randomize();
     // 2. The sections, in this order; each deciphers and loads its tables now.
     addSection(new TipsForm(*this, panMain));
     addSection(new TutorForm(*this, panMain));
@@ -88,11 +88,11 @@ MainWindow::MainWindow(MainWindowOptions options)
         [this](const QString& source, const QString& destination) {
             DecryptContentFile(kContentPassphrase, source, destination);
         },
-        [](const QString& path) { ShowPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error); });
+        [](const QString& path) { showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error); });
     // 5. The picture buttons in their fixed order.
     m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
     // 6. The splash stays up a moment longer.
-    WaitMilliseconds(kSplashMilliseconds);
+    waitMilliseconds(kSplashMilliseconds);
     if (options.closeSplash)
         options.closeSplash();
     // 7. The buttons keep the pictures stored with the window.
@@ -101,7 +101,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     const QString version = options.fileVersion ? *options.fileVersion : TVersionInfo().FileVersion();
     statVersion->setText(QStringLiteral("Version: ") + version + QStringLiteral("   "));
 
-    if (const QSize screen = ScreenSize(); screen.isValid())
+    if (const QSize screen = screenSize(); screen.isValid())
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
@@ -201,7 +201,7 @@ void MainWindow::SetSectionButtonPictures(const QString& controlName)
 {
     for (PictureButton* button : std::as_const(m_pictureButtons)) {
         const QString suffix = button->objectName() == controlName ? QStringLiteral("indent.jpg") : QStringLiteral(".jpg");
-        button->loadPictureFile(ContentPath(QStringLiteral("images\\") + button->objectName() + suffix));
+        button->loadPictureFile(contentPath(QStringLiteral("images\\") + button->objectName() + suffix));
     }
 }
 
@@ -269,7 +269,7 @@ bool MainWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
     if ((type == QEvent::Paint || type == QEvent::Show || type == QEvent::Move || type == QEvent::UpdateRequest) &&
-        ScreenSize() == QSize(800, 600) && y() != 0) {
+        screenSize() == QSize(800, 600) && y() != 0) {
         move(x(), 0);
         update();
     }

@@ -10,7 +10,7 @@ namespace {
 OrukApplication::ErrorHandler& errorHandler()
 {
     static OrukApplication::ErrorHandler handler = [](const QString& message) {
-        ShowPlainMessage(message, PlainMessageIcon::Error);
+        showPlainMessage(message, PlainMessageIcon::Error);
     };
     return handler;
 }

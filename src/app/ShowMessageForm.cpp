@@ -75,7 +75,7 @@ int ShowMessageForm::ShowMessageBox(const QString& message, const QString& iconN
     lblCancel->setText(cancelCaption);
     lblMessage->setText(message);
 
-    imgIcon->setPixmap(QPixmap::fromImage(LoadPicture(ContentPath(QStringLiteral("images\\") + iconName + ".jpg"))));
+    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(contentPath(QStringLiteral("images\\") + iconName + ".jpg"))));
 
     // The close box, like Escape, ends the box as the right-hand button does.
     const int result = exec();

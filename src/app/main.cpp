@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     ShowMessageForm frmShowMessage;
     frmMain->SetMessageBoxForm(&frmShowMessage);
 
-    OnTerminationSignal([&frmMain] { frmMain->CloseWithoutQuery(); });
+    onTerminationSignal([&frmMain] { frmMain->CloseWithoutQuery(); });
     frmMain->show();
     const int exitCode = application.exec();
     frmMain.reset();

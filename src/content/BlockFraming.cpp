@@ -19,7 +19,7 @@ void readExactly(QIODevice& in, char* data, qint64 size)
     while (done < size) {
         const qint64 got = in.read(data + done, size - done);
         if (got < 0)
-            throw CannotReadFile(DeviceName(in), in.errorString());
+            throw cannotReadFile(deviceName(in), in.errorString());
         if (got == 0)
             throw ECipherException(kInvalidFileFormat);
         done += got;
@@ -32,7 +32,7 @@ void writeAll(QIODevice& out, const char* data, qint64 size)
     while (done < size) {
         const qint64 put = out.write(data + done, size - done);
         if (put <= 0)
-            throw CannotWriteFile(DeviceName(out), out.errorString());
+            throw cannotWriteFile(deviceName(out), out.errorString());
         done += put;
     }
 }

@@ -15,14 +15,14 @@ const QString kEncipheredMark = QStringLiteral("(e)");
 // Pictures of the images folder, "*.jpg" matched without regard to case.
 QStringList pictureNames(QString* folder)
 {
-    *folder = ContentPath(QStringLiteral("images")) + '/';
+    *folder = contentPath(QStringLiteral("images")) + '/';
     QDir dir(*folder);
     return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 void removeIgnoringFailure(const QString& relativeName)
 {
-    QFile::remove(ContentPath(relativeName));
+    QFile::remove(contentPath(relativeName));
 }
 }
 
@@ -47,11 +47,11 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
     for (const QString& name : names) {
         if (!IsEncipheredPictureName(name))
             continue;
-        const QString plain = ResolveCaseInsensitive(folder, PlainPictureName(name));
+        const QString plain = resolveCaseInsensitive(folder, PlainPictureName(name));
         if (QFileInfo::exists(plain) && !QFile::remove(plain))
             reportUndeletable(plain);
         decrypt(folder + name, plain);
-        ProcessPendingEvents();
+        processPendingEvents();
     }
 }
 
@@ -64,7 +64,7 @@ void DeletePlainImages()
         // deciphered, so it is no plain copy.
         if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
             QFile::remove(folder + name);
-        ProcessPendingEvents();
+        processPendingEvents();
     }
 }
 
@@ -80,7 +80,7 @@ void DeletePlainTables()
 
 void DeleteTempText()
 {
-    const QString path = ContentPath(QStringLiteral("Temp.txt"));
+    const QString path = contentPath(QStringLiteral("Temp.txt"));
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }

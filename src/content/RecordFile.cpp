@@ -8,10 +8,10 @@
 QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
-    OpenFileForReading(file);
+    openFileForReading(file);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw CannotReadFile(path, file.errorString());
+        throw cannotReadFile(path, file.errorString());
     return bytes;
 }
 
@@ -19,9 +19,9 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw CannotCreateFile(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw CannotWriteFile(path, file.errorString());
+        throw cannotWriteFile(path, file.errorString());
 }
 
 void CheckWholeRecords(qsizetype byteCount, int recordSize, const QString& name)

@@ -107,15 +107,15 @@ quint64 TBlowfishVariant::BlockMask() const
 void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFileName, FileDirection direction)
 {
     QFile in(inFileName);
-    OpenFileForReading(in, QIODevice::Unbuffered);
+    openFileForReading(in, QIODevice::Unbuffered);
     // Writing over the file being read would destroy it; the file is in use.
     const QString inPath = QFileInfo(inFileName).canonicalFilePath();
     if (!inPath.isEmpty() && inPath == QFileInfo(outFileName).canonicalFilePath()) {
-        throw CannotCreateFile(outFileName,
+        throw cannotCreateFile(outFileName,
                                QStringLiteral("The process cannot access the file because it is being used by another process."));
     }
     QFile out(outFileName);
-    CreateFileForWriting(out, QIODevice::Unbuffered);
+    createFileForWriting(out, QIODevice::Unbuffered);
     try {
         if (direction == FileDirection::Encipher)
             EncipherStream(in, out);
@@ -126,7 +126,7 @@ void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFile
     }
     out.close();
     if (out.error() != QFileDevice::NoError)
-        throw CannotWriteFile(outFileName, out.errorString());
+        throw cannotWriteFile(outFileName, out.errorString());
 }
 
 void TBlowfishVariant::DecipherFile(const QString& inFileName, const QString& outFileName)

@@ -11,7 +11,7 @@ const QString kTempPrefix = QStringLiteral("Oruk");
 
 TempFileList::TempFileList()
 {
-    const QString first = CreateUniqueTempFile(kTempPrefix);
+    const QString first = createUniqueTempFile(kTempPrefix);
     m_files.append(first);
     m_temporaryFolder = QFileInfo(first).absolutePath() + '/';
 }
@@ -19,12 +19,12 @@ TempFileList::TempFileList()
 void TempFileList::Add(const QString& fileName)
 {
     m_files.append(fileName);
-    m_files.append(ReplaceExtension(fileName, QStringLiteral(".tmp")));
+    m_files.append(replaceExtension(fileName, QStringLiteral(".tmp")));
 }
 
 QString TempFileList::NewCopyName(const QString& extension)
 {
-    const QString copy = ReplaceExtension(CreateUniqueTempFile(kTempPrefix), extension);
+    const QString copy = replaceExtension(createUniqueTempFile(kTempPrefix), extension);
     Add(copy);
     return copy;
 }

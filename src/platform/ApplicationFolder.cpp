@@ -25,7 +25,7 @@ QString ApplicationFolder()
     return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
-void SetApplicationFolder(const QString& folder)
+void setApplicationFolder(const QString& folder)
 {
     overriddenFolder() = folder.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(folder));
 }

@@ -5,4 +5,4 @@
 #include <QString>
 
 QString ApplicationFolder();
-void SetApplicationFolder(const QString& folder);
+void setApplicationFolder(const QString& folder);

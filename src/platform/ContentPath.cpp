@@ -22,7 +22,7 @@ QString matchingEntry(const QString& folder, const QString& component)
 }
 }
 
-QString ResolveCaseInsensitive(const QString& folder, const QString& relativeName)
+QString resolveCaseInsensitive(const QString& folder, const QString& relativeName)
 {
     QString name = relativeName;
     name.replace('\\', '/');
@@ -48,7 +48,7 @@ QString ResolveCaseInsensitive(const QString& folder, const QString& relativeNam
     return path;
 }
 
-QString ContentPath(const QString& relativeName)
+QString contentPath(const QString& relativeName)
 {
-    return ResolveCaseInsensitive(ApplicationFolder(), relativeName);
+    return resolveCaseInsensitive(ApplicationFolder(), relativeName);
 }

@@ -9,7 +9,7 @@
 // `folder`. Each component takes the existing entry whose name matches
 // without regard to case (an exact match wins); from the first component that
 // matches nothing on, the name is kept as written, with "/" separators.
-QString ResolveCaseInsensitive(const QString& folder, const QString& relativeName);
+QString resolveCaseInsensitive(const QString& folder, const QString& relativeName);
 
-// ResolveCaseInsensitive under ApplicationFolder().
-QString ContentPath(const QString& relativeName);
+// resolveCaseInsensitive under ApplicationFolder().
+QString contentPath(const QString& relativeName);

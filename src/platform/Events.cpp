@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-void ProcessPendingEvents()
+void processPendingEvents()
 {
     QCoreApplication::processEvents();
 }

@@ -1,3 +1,3 @@
 #pragma once
 // Lets pending window events (input, timers, paints) run before going on.
-void ProcessPendingEvents();
+void processPendingEvents();

@@ -10,42 +10,42 @@ AppError fileError(const char* verb, const QString& name, const QString& reason)
 }
 }
 
-AppError CannotOpenFile(const QString& name, const QString& reason)
+AppError cannotOpenFile(const QString& name, const QString& reason)
 {
     return fileError("open", name, reason);
 }
 
-AppError CannotCreateFile(const QString& name, const QString& reason)
+AppError cannotCreateFile(const QString& name, const QString& reason)
 {
     return fileError("create", name, reason);
 }
 
-AppError CannotReadFile(const QString& name, const QString& reason)
+AppError cannotReadFile(const QString& name, const QString& reason)
 {
     return fileError("read", name, reason);
 }
 
-AppError CannotWriteFile(const QString& name, const QString& reason)
+AppError cannotWriteFile(const QString& name, const QString& reason)
 {
     return fileError("write", name, reason);
 }
 
-void OpenFileForReading(QFile& file, QIODevice::OpenMode extra)
+void openFileForReading(QFile& file, QIODevice::OpenMode extra)
 {
     // A folder opens on some systems; it is no file to read.
     if (QFileInfo(file.fileName()).isDir())
-        throw CannotOpenFile(file.fileName(), QStringLiteral("Is a directory"));
+        throw cannotOpenFile(file.fileName(), QStringLiteral("Is a directory"));
     if (!file.open(QIODevice::ReadOnly | extra))
-        throw CannotOpenFile(file.fileName(), file.errorString());
+        throw cannotOpenFile(file.fileName(), file.errorString());
 }
 
-void CreateFileForWriting(QFile& file, QIODevice::OpenMode extra)
+void createFileForWriting(QFile& file, QIODevice::OpenMode extra)
 {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | extra))
-        throw CannotCreateFile(file.fileName(), file.errorString());
+        throw cannotCreateFile(file.fileName(), file.errorString());
 }
 
-QString DeviceName(const QIODevice& device)
+QString deviceName(const QIODevice& device)
 {
     if (const auto* file = qobject_cast<const QFileDevice*>(&device))
         return file->fileName();

@@ -8,15 +8,15 @@
 #include <QFile>
 
 // Opens `file` (its name already set) for reading.
-void OpenFileForReading(QFile& file, QIODevice::OpenMode extra = {});
+void openFileForReading(QFile& file, QIODevice::OpenMode extra = {});
 
 // Creates `file` for writing, truncating an existing one.
-void CreateFileForWriting(QFile& file, QIODevice::OpenMode extra = {});
+void createFileForWriting(QFile& file, QIODevice::OpenMode extra = {});
 
-AppError CannotOpenFile(const QString& name, const QString& reason);
-AppError CannotCreateFile(const QString& name, const QString& reason);
-AppError CannotReadFile(const QString& name, const QString& reason);
-AppError CannotWriteFile(const QString& name, const QString& reason);
+AppError cannotOpenFile(const QString& name, const QString& reason);
+AppError cannotCreateFile(const QString& name, const QString& reason);
+AppError cannotReadFile(const QString& name, const QString& reason);
+AppError cannotWriteFile(const QString& name, const QString& reason);
 
 // The file name of `device` when it is a file, otherwise an empty text.
-QString DeviceName(const QIODevice& device);
+QString deviceName(const QIODevice& device);

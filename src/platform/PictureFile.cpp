@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QImageReader>
 
-QImage LoadPicture(const QString& fileName)
+QImage loadPicture(const QString& fileName)
 {
     QFile file(fileName);
-    OpenFileForReading(file);
+    openFileForReading(file);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();

@@ -7,4 +7,4 @@
 
 // Throws AppError "Cannot open file "<name>". <reason>" when the file is
 // missing or unreadable, and a corrupted-content error when it is no picture.
-QImage LoadPicture(const QString& fileName);
+QImage loadPicture(const QString& fileName);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ShowPlainMessage(const QString& text, PlainMessageIcon icon)
+void showPlainMessage(const QString& text, PlainMessageIcon icon)
 {
     QMessageBox::Icon boxIcon = QMessageBox::Critical;
     if (icon == PlainMessageIcon::Information)

@@ -7,4 +7,4 @@
 
 enum class PlainMessageIcon { Error, Information, Warning };
 
-void ShowPlainMessage(const QString& text, PlainMessageIcon icon = PlainMessageIcon::Error);
+void showPlainMessage(const QString& text, PlainMessageIcon icon = PlainMessageIcon::Error);

@@ -16,12 +16,12 @@ ScreenSizeFunction& screenSizeFunction()
 }
 }
 
-QSize ScreenSize()
+QSize screenSize()
 {
     return screenSizeFunction()();
 }
 
-ScreenSizeFunction SetScreenSizeFunction(ScreenSizeFunction screenSize)
+ScreenSizeFunction setScreenSizeFunction(ScreenSizeFunction screenSize)
 {
     return std::exchange(screenSizeFunction(), std::move(screenSize));
 }

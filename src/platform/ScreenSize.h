@@ -9,7 +9,7 @@
 using ScreenSizeFunction = std::function<QSize()>;
 
 // The size of the primary screen in pixels (invalid when there is none).
-QSize ScreenSize();
+QSize screenSize();
 
 // A replacement for tests; returns the function it replaces.
-ScreenSizeFunction SetScreenSizeFunction(ScreenSizeFunction screenSize);
+ScreenSizeFunction setScreenSizeFunction(ScreenSizeFunction screenSize);

@@ -29,28 +29,28 @@ RandomFunction& randomFunction()
 
 }
 
-void WaitMilliseconds(int milliseconds)
+void waitMilliseconds(int milliseconds)
 {
     if (milliseconds > 0)
         waitFunction()(milliseconds);
 }
 
-void Randomize()
+void randomize()
 {
     generator().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-int RandomInt(int range)
+int randomInt(int range)
 {
     return randomFunction()(range);
 }
 
-WaitFunction SetWaitFunction(WaitFunction wait)
+WaitFunction setWaitFunction(WaitFunction wait)
 {
     return std::exchange(waitFunction(), std::move(wait));
 }
 
-RandomFunction SetRandomFunction(RandomFunction random)
+RandomFunction setRandomFunction(RandomFunction random)
 {
     return std::exchange(randomFunction(), std::move(random));
 }

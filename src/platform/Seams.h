@@ -11,12 +11,12 @@ using WaitFunction = std::function<void(int milliseconds)>;
 using RandomFunction = std::function<int(int range)>;
 
 // Blocks the calling thread for the given time.
-void WaitMilliseconds(int milliseconds);
+void waitMilliseconds(int milliseconds);
 // Seeds the generator from the clock.
-void Randomize();
+void randomize();
 // A uniform integer in 0 .. range - 1 (0 when range <= 0).
-int RandomInt(int range);
+int randomInt(int range);
 
 // Replacements for tests; each returns the function it replaces.
-WaitFunction SetWaitFunction(WaitFunction wait);
-RandomFunction SetRandomFunction(RandomFunction random);
+WaitFunction setWaitFunction(WaitFunction wait);
+RandomFunction setRandomFunction(RandomFunction random);

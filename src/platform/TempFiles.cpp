@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-QString CreateUniqueTempFile(const QString& prefix)
+QString createUniqueTempFile(const QString& prefix)
 {
     const QString folder = QDir::tempPath();
     QString lastError;
@@ -27,7 +27,7 @@ QString CreateUniqueTempFile(const QString& prefix)
                    ErrorKind::InputOutput);
 }
 
-QString ReplaceExtension(const QString& path, const QString& extension)
+QString replaceExtension(const QString& path, const QString& extension)
 {
     const int slash = path.lastIndexOf('/');
     const int dot = path.lastIndexOf('.');

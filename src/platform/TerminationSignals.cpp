@@ -17,7 +17,7 @@ void writeSignal(int)
 }
 }
 
-void OnTerminationSignal(std::function<void()> handler)
+void onTerminationSignal(std::function<void()> handler)
 {
     if (signalSockets[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
         return;

@@ -5,4 +5,4 @@
 
 #include <functional>
 
-void OnTerminationSignal(std::function<void()> handler);
+void onTerminationSignal(std::function<void()> handler);

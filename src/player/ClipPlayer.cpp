@@ -60,8 +60,8 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
             trackBar->setValue(0);
         takeTrackBar(trackBar);
         m_tempFiles.Add(fileName);
-        ProcessPendingEvents();
-        WaitMilliseconds(kWaitBeforePlayMs);
+        processPendingEvents();
+        waitMilliseconds(kWaitBeforePlayMs);
         // A click while events ran may have stopped this clip or started
         // another one; then there is nothing left to start here.
         if (m_state != State::Stopped || m_currentFileName != fileName)
@@ -74,7 +74,7 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
         switchTimersOff();
         if (m_state != State::None)
             setState(State::Stopped);
-        ShowPlainMessage(kPlayFailure + '\n' + fileName + ".\n" + kCodecHint + '\n'
+        showPlainMessage(kPlayFailure + '\n' + fileName + ".\n" + kCodecHint + '\n'
                          + QStringLiteral("Error code: %1.").arg(lastError));
     }
 }
@@ -94,7 +94,7 @@ void ClipPlayer::SlowPlayClip(int intervalMs, const QString& fileName, TrackBar*
         switchTimersOff();
         if (m_state != State::None)
             setState(State::Stopped);
-        ShowPlainMessage(kPlayFailure + fileName + ".\n" + kCodecHint);
+        showPlainMessage(kPlayFailure + fileName + ".\n" + kCodecHint);
     }
 }
 
@@ -104,7 +104,7 @@ bool ClipPlayer::ShowPictureFile(const QString& fileName, QLabel* image)
     if (!file.isFile())
         return false;
     m_tempFiles.Add(fileName);
-    image->setPixmap(QPixmap::fromImage(LoadPicture(fileName)));
+    image->setPixmap(QPixmap::fromImage(loadPicture(fileName)));
     return true;
 }
 
@@ -175,7 +175,7 @@ void ClipPlayer::tmrMediaPlayerProgressTimer()
             m_activeTrackBar->setMaximum(0);
         }
     }
-    ProcessPendingEvents();
+    processPendingEvents();
 }
 
 void ClipPlayer::tmrSlowPlayTimer()
@@ -201,7 +201,7 @@ void ClipPlayer::tmrSlowPlayTimer()
         m_slowPlayTimer->stop();
         setState(State::Stopped);
     }
-    ProcessPendingEvents();
+    processPendingEvents();
 }
 
 void ClipPlayer::switchTimersOff()

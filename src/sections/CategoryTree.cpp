@@ -54,7 +54,7 @@ class ClipFiles {
 public:
     ClipFiles()
     {
-        const QString folder = ContentPath(QStringLiteral("data"));
+        const QString folder = contentPath(QStringLiteral("data"));
         for (const QString& name : QDir(folder).entryList(QDir::Files))
             m_lowerCaseNames.insert(name.toLower());
     }
@@ -63,7 +63,7 @@ public:
     {
         const QString name = word + QStringLiteral(".kvd");
         if (name.contains('/') || name.contains('\\'))
-            return QFileInfo::exists(ContentPath(QStringLiteral("data\\") + name));
+            return QFileInfo::exists(contentPath(QStringLiteral("data\\") + name));
         return m_lowerCaseNames.contains(name.toLower());
     }
 
@@ -136,7 +136,7 @@ int CategoryTree::imageIndex(const QTreeWidgetItem* node) const
 void CategoryTree::LoadTreeFile(const QString& fileName)
 {
     QFile file(fileName);
-    OpenFileForReading(file);
+    openFileForReading(file);
     const QByteArray bytes = file.readAll();
 
     RepaintSuspension suspension(this);

@@ -21,7 +21,7 @@ void PictureButton::setPicture(const QImage& picture)
 
 void PictureButton::loadPictureFile(const QString& fileName)
 {
-    setPicture(LoadPicture(fileName));
+    setPicture(loadPicture(fileName));
 }
 
 void PictureButton::enablePressedPictures()
@@ -49,7 +49,7 @@ void PictureButton::click()
 
 void PictureButton::loadIfExists(const QString& relativeName)
 {
-    const QString path = ContentPath(relativeName);
+    const QString path = contentPath(relativeName);
     if (QFileInfo::exists(path))
         loadPictureFile(path);
 }

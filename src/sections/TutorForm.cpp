@@ -42,9 +42,9 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
 
 void TutorForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("treestruct(E).dat")),
-                              ContentPath(kPlainTreeFile));
-    trvFiles->LoadTreeFile(ContentPath(kPlainTreeFile));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestruct(E).dat")),
+                              contentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
 }
 
 void TutorForm::createSearchControls()
@@ -186,7 +186,7 @@ void TutorForm::playSelectedWord()
     setCaption(lblTutorHeader, node->text(0));
     m_clipFileName = m_host.TempFiles().NewCopyName(QStringLiteral(".mpg"));
     m_host.DecryptContentFile(kContentPassphrase,
-                              ContentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
+                              contentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
                               m_clipFileName);
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }
@@ -289,7 +289,7 @@ void TutorForm::setSearchState(SearchState state)
 
 void TutorForm::reloadTree()
 {
-    trvFiles->LoadTreeFile(ContentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
     m_selectedSinceFill = false;
     trvFiles->selectFirstNode();
 }

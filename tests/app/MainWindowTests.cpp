@@ -30,7 +30,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oldWait = SetWaitFunction([](int) {});
+        m_oldWait = setWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
     }
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        SetWaitFunction(m_oldWait);
+        setWaitFunction(m_oldWait);
     }
 
     MainWindow& window(MainWindowOptions options = {})
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, SmallScreenMovesTheWindowToTheTop)
 {
     struct Case { QSize screen; bool atTop; };
     for (const Case& c : {Case{QSize(800, 600), true}, Case{QSize(1024, 768), false}}) {
-        const ScreenSizeFunction old = SetScreenSizeFunction([&] { return c.screen; });
+        const ScreenSizeFunction old = setScreenSizeFunction([&] { return c.screen; });
         MainWindow& main = window();
         main.move(10, 50);
         main.show();
@@ -221,6 +221,6 @@ TEST_F(MainWindowTest, SmallScreenMovesTheWindowToTheTop)
         QApplication::processEvents();
         EXPECT_EQ(main.y() == 0, c.atTop) << c.screen.width();
         main.hide();
-        SetScreenSizeFunction(old);
+        setScreenSizeFunction(old);
     }
 }

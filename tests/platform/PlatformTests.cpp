@@ -24,7 +24,7 @@ TEST(ContentPath, ResolvesEachComponentWithoutRegardToCase)
         {"Tips\\General Info.htm", "Tips/General Info.htm"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ContentPath(c.name), folder.path() + c.expected) << c.name;
+        EXPECT_EQ(contentPath(c.name), folder.path() + c.expected) << c.name;
 }
 
 TEST(ContentPath, PrefersTheExactNameWhenTwoEntriesDifferOnlyInCase)
@@ -32,15 +32,15 @@ TEST(ContentPath, PrefersTheExactNameWhenTwoEntriesDifferOnlyInCase)
     TempFolder folder;
     folder.write("a.dat", "lower");
     folder.write("A.dat", "upper");
-    EXPECT_EQ(ContentPath("A.dat"), folder.path() + "A.dat");
-    EXPECT_EQ(ContentPath("a.dat"), folder.path() + "a.dat");
+    EXPECT_EQ(contentPath("A.dat"), folder.path() + "A.dat");
+    EXPECT_EQ(contentPath("a.dat"), folder.path() + "a.dat");
 }
 
 TEST(TempFiles, CreatesFreshEmptyFilesWithThePrefix)
 {
     TempFolder folder;
-    const QString first = CreateUniqueTempFile("Oruk");
-    const QString second = CreateUniqueTempFile("Oruk");
+    const QString first = createUniqueTempFile("Oruk");
+    const QString second = createUniqueTempFile("Oruk");
     EXPECT_NE(first, second);
     for (const QString& path : {first, second}) {
         const QFileInfo info(path);
@@ -49,7 +49,7 @@ TEST(TempFiles, CreatesFreshEmptyFilesWithThePrefix)
         EXPECT_EQ(info.absolutePath() + '/', folder.tempPath());
         EXPECT_TRUE(QRegularExpression("^Oruk[0-9A-F]+\\.tmp$").match(info.fileName()).hasMatch()) << info.fileName().toStdString();
     }
-    EXPECT_EQ(ReplaceExtension(first, ".mpg"), first.chopped(4) + ".mpg");
+    EXPECT_EQ(replaceExtension(first, ".mpg"), first.chopped(4) + ".mpg");
 }
 
 TEST(TextHelpers, BlankAndExtensionRules)

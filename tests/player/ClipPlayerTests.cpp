@@ -28,7 +28,7 @@ class ClipPlayerTest : public ::testing::Test {
 protected:
     ClipPlayerTest()
     {
-        m_previousWait = SetWaitFunction([this](int ms) { m_waits.append(ms); });
+        m_previousWait = setWaitFunction([this](int ms) { m_waits.append(ms); });
         auto fake = std::make_unique<FakeMediaDevice>();
         m_fake = fake.get();
         m_player = std::make_unique<ClipPlayer>(m_tempFiles, std::move(fake));
@@ -38,13 +38,13 @@ protected:
             m_player->seek(position);
         });
     }
-    ~ClipPlayerTest() override { SetWaitFunction(m_previousWait); }
+    ~ClipPlayerTest() override { setWaitFunction(m_previousWait); }
 
     QString clipName(const QString& name) const { return m_folder.tempPath() + name; }
     bool listed(const QString& fileName) const
     {
         return m_tempFiles.files().contains(fileName)
-            && m_tempFiles.files().contains(ReplaceExtension(fileName, ".tmp"));
+            && m_tempFiles.files().contains(replaceExtension(fileName, ".tmp"));
     }
     QStringList seeks() const { return m_fake->calls().filter(QRegularExpression("^Seek")); }
     QTimer* progress() const { return progressTimer(*m_player); }
@@ -360,7 +360,7 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
 {
     TempFolder folder;
     TempFileList tempFiles;
-    const WaitFunction previous = SetWaitFunction([](int) {});
+    const WaitFunction previous = setWaitFunction([](int) {});
     const QString clip = WriteNumberedClip(folder.tempPath() + "word.mpg", 12, {160, 120, 24});
     QWidget panel;
     panel.resize(320, 240);
@@ -388,7 +388,7 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
 
     player.StopClip();
     EXPECT_TRUE(player.currentFileName().isEmpty());
-    SetWaitFunction(previous);
+    setWaitFunction(previous);
 }
 
 }

@@ -42,7 +42,7 @@ class TutorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oldWait = SetWaitFunction([](int) {});
+        m_oldWait = setWaitFunction([](int) {});
         WriteSmallAppFolder(m_folder);
         MainWindowOptions options;
         options.makeMediaDevice = [this] {
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         m_main.reset();
-        SetWaitFunction(m_oldWait);
+        setWaitFunction(m_oldWait);
     }
 
     FakeMediaDevice& device() { return *m_device; }

@@ -9,13 +9,13 @@
 TempFolder::TempFolder()
     : m_oldTmpDir(qgetenv("TMPDIR")), m_hadTmpDir(qEnvironmentVariableIsSet("TMPDIR"))
 {
-    SetApplicationFolder(m_app.path());
+    setApplicationFolder(m_app.path());
     qputenv("TMPDIR", m_temp.path().toLocal8Bit());
 }
 
 TempFolder::~TempFolder()
 {
-    SetApplicationFolder(QString());
+    setApplicationFolder(QString());
     if (m_hadTmpDir)
         qputenv("TMPDIR", m_oldTmpDir);
     else

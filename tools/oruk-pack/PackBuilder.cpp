@@ -101,7 +101,7 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
     const QString folder = source + "/tips";
     QHash<QString, bool> listed;  // source files named by the table
     for (const auto& [tip, line] : tips) {
-        const QString file = ResolveCaseInsensitive(folder, tip.fileName);
+        const QString file = resolveCaseInsensitive(folder, tip.fileName);
         if (!QFileInfo(file).isFile())
             throw SourceError(tablePath, line, QStringLiteral("tip file %1 not found").arg(file));
         const bool fits = (tip.kind == QLatin1String("KVX") && hasSuffix(file, {".mpg"}))
@@ -131,9 +131,9 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
 
 void writeEnciphered(TBlowfishVariant& cipher, const Output& output, const QString& appFolder)
 {
-    const QString target = ResolveCaseInsensitive(appFolder, output.name);
+    const QString target = resolveCaseInsensitive(appFolder, output.name);
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        throw CannotCreateFile(target, QStringLiteral("The folder cannot be created."));
+        throw cannotCreateFile(target, QStringLiteral("The folder cannot be created."));
     QByteArray plain = output.bytes;
     QFile sourceFile(output.sourceFile);
     QBuffer buffer(&plain);
@@ -141,15 +141,15 @@ void writeEnciphered(TBlowfishVariant& cipher, const Output& output, const QStri
     if (output.sourceFile.isEmpty()) {
         buffer.open(QIODevice::ReadOnly);
     } else {
-        OpenFileForReading(sourceFile);
+        openFileForReading(sourceFile);
         in = &sourceFile;
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        throw CannotCreateFile(target, out.errorString());
+        throw cannotCreateFile(target, out.errorString());
     cipher.EncipherStream(*in, out);
     if (!out.commit())
-        throw CannotWriteFile(target, out.errorString());
+        throw cannotWriteFile(target, out.errorString());
 }
 }
 
@@ -172,7 +172,7 @@ BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder,
     planTips(source, sourcePath("tips.tsv"), tips, plan);
 
     if (!QDir().mkpath(appFolder))
-        throw CannotCreateFile(appFolder, QStringLiteral("The folder cannot be created."));
+        throw cannotCreateFile(appFolder, QStringLiteral("The folder cannot be created."));
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(passphrase);
     BuildSummary summary;

@@ -28,7 +28,7 @@ public:
     // The deciphered bytes of a table, or nothing (with a problem noted).
     std::optional<QByteArray> table(const QString& name)
     {
-        const QString enciphered = ResolveCaseInsensitive(m_appFolder, name);
+        const QString enciphered = resolveCaseInsensitive(m_appFolder, name);
         if (!QFileInfo(enciphered).isFile()) {
             m_report.problems << QStringLiteral("%1 is missing").arg(name);
             return std::nullopt;
@@ -79,7 +79,7 @@ public:
 
     bool exists(const QString& relativeName) const
     {
-        return QFileInfo(ResolveCaseInsensitive(m_appFolder, relativeName)).isFile();
+        return QFileInfo(resolveCaseInsensitive(m_appFolder, relativeName)).isFile();
     }
 
     void problem(const QString& text) { m_report.problems << text; }
