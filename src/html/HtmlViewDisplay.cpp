@@ -241,9 +241,71 @@ void THtmlView::paintArea(QPainter& painter, const QRect& clip)
     painter.restore();
 }
 
+// ---- the pointer code's view of the control ----
+
 QPointF THtmlView::toDocument(QPointF p) const
 {
     return {p.x() + m_hPos - m_leftMargin, p.y() + m_vPos - m_topMargin};
+}
+
+QRect THtmlView::toSurface(const QRect& documentRect) const
+{
+    return documentRect.translated(m_leftMargin - m_hPos, m_topMargin - m_vPos);
+}
+
+void THtmlView::repaint(const QRect& surfaceRect)
+{
+    m_paintPanel->update(surfaceRect);
+}
+
+void THtmlView::repaintAll()
+{
+    m_paintPanel->update();
+}
+
+void THtmlView::scrollBy(int delta)
+{
+    setVerticalPosition(m_vPos + delta, Scroll::MovePixels);
+}
+
+void THtmlView::setSurfaceCursor(const QCursor& cursor)
+{
+    m_paintPanel->setCursor(cursor);
+}
+
+bool THtmlView::pointerOnSurface() const
+{
+    return m_paintPanel->underMouse();
+}
+
+void THtmlView::hotSpotCovered(const QString& url)
+{
+    if (OnHotSpotCovered)
+        OnHotSpotCovered(url);
+}
+
+void THtmlView::imageOver(const THtmlImage& image, Qt::KeyboardModifiers shift, QPoint at)
+{
+    if (OnImageOver)
+        OnImageOver(image, shift, at.x(), at.y());
+}
+
+void THtmlView::imageClicked(const THtmlImage& image, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
+{
+    if (OnImageClick)
+        OnImageClick(image, button, shift, at.x(), at.y());
+}
+
+void THtmlView::rightClicked(const TRightClickParameters& parameters)
+{
+    if (OnRightClick)
+        OnRightClick(parameters);
+}
+
+void THtmlView::doubleClicked(Qt::KeyboardModifiers shift, QPoint at)
+{
+    if (OnMouseDouble)
+        OnMouseDouble(Qt::LeftButton, shift, at.x(), at.y());
 }
 
 void THtmlView::panelMousePress(QMouseEvent* event) { m_pointer->press(event); }

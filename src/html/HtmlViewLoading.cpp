@@ -125,8 +125,8 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             setHorizontalPosition(0);
         }
     }
-    if (m_refreshDelay > 0 && OnMetaRefresh)
-        OnMetaRefresh(m_refreshDelay, m_refreshUrl);
+    if (m_navigator.refreshDelay() > 0 && OnMetaRefresh)
+        OnMetaRefresh(m_navigator.refreshDelay(), m_navigator.refreshUrl());
 }
 
 void THtmlView::ParseDocumentText(const QString& text, bool asPlainText)
@@ -146,8 +146,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         ~Leave() { view->setProcessing(wasBusy); }
     } leave{this, wasBusy};
 
-    m_refreshDelay = 0;
-    m_refreshUrl.clear();
+    m_navigator.clearRefresh();
     m_root.setDefaults(m_defaults);
     m_root.pictures().setViewImages(m_viewImages);
     m_root.clear();
@@ -231,18 +230,8 @@ void THtmlView::handleMeta(const QString& httpEquiv, const QString& name, const 
 {
     if (OnMeta)
         OnMeta(httpEquiv, name, content);
-    if (!OnMetaRefresh || httpEquiv.compare(QLatin1String("refresh"), Qt::CaseInsensitive) != 0)
-        return;
-    const qsizetype semi = content.indexOf(QLatin1Char(';'));
-    bool ok = false;
-    int delay = content.left(semi < 0 ? content.size() : semi).trimmed().toInt(&ok);
-    if (!ok)
-        delay = -1;
-    if (delay < 0)
-        return;
-    m_refreshDelay = std::max(1, delay);
-    const qsizetype url = content.indexOf(QLatin1String("url="), 0, Qt::CaseInsensitive);
-    m_refreshUrl = url < 0 ? QString() : content.mid(url + 4).trimmed();
+    if (OnMetaRefresh)
+        m_navigator.noteMeta(httpEquiv, content);
 }
 
 bool THtmlView::ScrollToAnchor(const QString& name)
@@ -276,10 +265,11 @@ QString THtmlView::linkTarget(int linkIndex) const
 
 void THtmlView::markVisitedLinks()
 {
-    if (m_visited.isEmpty() || m_root.links().isEmpty())
+    const VisitedLinks& list = m_navigator.visited();
+    if (list.isEmpty() || m_root.links().isEmpty())
         return;
     QSet<QString> visited;
-    for (const QString& entry : m_visited.entries())
+    for (const QString& entry : list.entries())
         visited.insert(entry.toUpper());
     for (int i = 0; i < m_root.links().size(); ++i)
         if (visited.contains(linkTarget(i)))
@@ -288,7 +278,7 @@ void THtmlView::markVisitedLinks()
 
 void THtmlView::addVisited(const QString& target)
 {
-    if (m_visited.add(target) != VisitedLinks::Change::Added)
+    if (m_navigator.visited().add(target) != VisitedLinks::Change::Added)
         return;
     const QString upper = target.toUpper();
     bool marked = false;
@@ -304,8 +294,22 @@ void THtmlView::addVisited(const QString& target)
 
 void THtmlView::recordHistory(const HistoryPage& oldPage)
 {
-    if (m_history.record(oldPage, currentPage()) && OnHistoryChange)
+    m_navigator.recordMove(oldPage);
+}
+
+void THtmlView::historyChanged()
+{
+    if (OnHistoryChange)
         OnHistoryChange();
+}
+
+bool THtmlView::openPage(const HistoryPage& page)
+{
+    if (m_processing)
+        return false;
+    loadFile(page.fileName, page.fileType);
+    SetPosition(page.position);
+    return true;
 }
 
 void THtmlView::linkClicked(const QString& url)
