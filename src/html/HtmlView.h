@@ -109,39 +109,39 @@ public:
     // Operations.
     void LoadDocumentFile(const QString& fileName);
     void LoadPictureFile(const QString& fileName);
-    void LoadTextFile(const QString& fileName);
+    void loadTextFile(const QString& fileName);
     void ParseDocumentText(const QString& text, bool asPlainText);
     void ClearDocument();
     bool ScrollToAnchor(const QString& name);
     QString ExpandLinkFileName(const QString& reference) const;
-    quint32 Position() const;
-    void SetPosition(quint32 position);
-    int VScrollBarPosition() const { return m_vPos; }
-    void SetVScrollBarPosition(int position);
-    int HScrollBarPosition() const { return m_hPos; }
+    quint32 position() const;
+    void setPosition(quint32 position);
+    int vScrollBarPosition() const { return m_vPos; }
+    void setVScrollBarPosition(int position);
+    int hScrollBarPosition() const { return m_hPos; }
 
     // State.
-    QString CurrentFile() const { return m_currentFile; }
-    THtmlFileType CurrentFileType() const { return m_fileType; }
-    QString DocumentTitle() const { return m_title; }
-    QString Base() const { return m_base; }
-    QString BaseTarget() const { return m_baseTarget; }
+    QString currentFile() const { return m_currentFile; }
+    THtmlFileType currentFileType() const { return m_fileType; }
+    QString documentTitle() const { return m_title; }
+    QString base() const { return m_base; }
+    QString baseTarget() const { return m_baseTarget; }
     const QStringList& VisitedList() const { return m_navigator.visited().entries(); }
-    const PageHistory& History() const { return m_navigator.history(); }
+    const PageHistory& history() const { return m_navigator.history(); }
     // Walks the history: back, forward, to an index.
     HtmlNavigator& navigator() { return m_navigator; }
-    bool Processing() const { return m_processing; }
-    int DocumentHeight() const { return m_documentHeight; }
-    int DocumentWidth() const { return m_documentWidth; }
-    int SelStart() const;
-    int SelLength() const;
-    QString SelText() const { return m_root.selectedText(); }
-    TDocumentRoot& DocumentRoot() { return m_root; }
-    TPaintPanel* PaintPanel() const { return m_paintPanel; }
-    QScrollBar* VScrollBar() const { return m_vScrollBar; }
-    QScrollBar* HScrollBar() const { return m_hScrollBar; }
-    QFrame* BorderPanel() const { return m_borderPanel; }
-    const ScrollArrangement& Arrangement() const { return m_arrangement; }
+    bool processing() const { return m_processing; }
+    int documentHeight() const { return m_documentHeight; }
+    int documentWidth() const { return m_documentWidth; }
+    int selStart() const;
+    int selLength() const;
+    QString selText() const { return m_root.selectedText(); }
+    TDocumentRoot& documentRoot() { return m_root; }
+    TPaintPanel* paintPanel() const { return m_paintPanel; }
+    QScrollBar* vScrollBar() const { return m_vScrollBar; }
+    QScrollBar* hScrollBar() const { return m_hScrollBar; }
+    QFrame* borderPanel() const { return m_borderPanel; }
+    const ScrollArrangement& arrangement() const { return m_arrangement; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -60,7 +60,7 @@ void THtmlView::arrangeScrollBars()
     in.scrollBars = m_scrollBars;
     in.showVScroll = m_options.testFlag(THtmlViewOption::htShowVScroll);
     in.noBorder = m_borderStyle == THTMLBorderStyle::htNone;
-    m_arrangement = ArrangeScrollBars(in);
+    m_arrangement = ::arrangeScrollBars(in);
     const ScrollArrangement& a = m_arrangement;
     const int origin = in.noBorder ? 0 : 1;
 
@@ -133,7 +133,7 @@ void THtmlView::setHorizontalPosition(int position)
         m_paintPanel->update();
 }
 
-void THtmlView::SetVScrollBarPosition(int position)
+void THtmlView::setVScrollBarPosition(int position)
 {
     setVerticalPosition(position, Scroll::Invalidate);
 }
@@ -151,23 +151,23 @@ void THtmlView::restorePlace(const DocumentPlace& p)
         setVerticalPosition(m_root.sectionTop(p.section) + p.offset, Scroll::Invalidate);
 }
 
-quint32 THtmlView::Position() const
+quint32 THtmlView::position() const
 {
     const DocumentPlace p = place();
     return (quint32(std::clamp(p.section, 0, 0xFFFF)) << 16) | quint32(std::clamp(p.offset, 0, 0xFFFF));
 }
 
-void THtmlView::SetPosition(quint32 position)
+void THtmlView::setPosition(quint32 position)
 {
     restorePlace({int(position >> 16), int(position & 0xFFFF)});
 }
 
-int THtmlView::SelStart() const
+int THtmlView::selStart() const
 {
     return m_root.selectionStart();
 }
 
-int THtmlView::SelLength() const
+int THtmlView::selLength() const
 {
     return std::max(0, m_root.selectionEnd() - m_root.selectionStart());
 }

@@ -50,7 +50,7 @@ QString THtmlView::ExpandLinkFileName(const QString& reference) const
 
 HistoryPage THtmlView::currentPage() const
 {
-    return {m_currentFile, m_title, Position(), m_fileType};
+    return {m_currentFile, m_title, position(), m_fileType};
 }
 
 void THtmlView::LoadDocumentFile(const QString& fileName)
@@ -73,7 +73,7 @@ void THtmlView::LoadPictureFile(const QString& fileName)
         recordHistory(old);
 }
 
-void THtmlView::LoadTextFile(const QString& fileName)
+void THtmlView::loadTextFile(const QString& fileName)
 {
     if (m_processing || fileName.isEmpty())
         return;
@@ -85,7 +85,7 @@ void THtmlView::LoadTextFile(const QString& fileName)
 
 void THtmlView::loadFile(const QString& name, THtmlFileType type)
 {
-    const AnchorSplit split = SplitAnchor(name);
+    const AnchorSplit split = splitAnchor(name);
     const QString file = split.file;
     const QString previous = m_currentFile;
     {
@@ -255,7 +255,7 @@ QString THtmlView::linkTarget(int linkIndex) const
             if (link.href.startsWith(QLatin1Char('#'))) {
                 m_linkTargets << (m_currentFile + link.href).toUpper();
             } else {
-                const AnchorSplit split = SplitAnchor(link.href);
+                const AnchorSplit split = splitAnchor(link.href);
                 m_linkTargets << (ExpandLinkFileName(split.file) + split.anchor).toUpper();
             }
         }
@@ -308,7 +308,7 @@ bool THtmlView::openPage(const HistoryPage& page)
     if (m_processing)
         return false;
     loadFile(page.fileName, page.fileType);
-    SetPosition(page.position);
+    setPosition(page.position);
     return true;
 }
 
@@ -328,10 +328,10 @@ void THtmlView::linkClicked(const QString& url)
         }
         return;
     }
-    const AnchorSplit split = SplitAnchor(url);
+    const AnchorSplit split = splitAnchor(url);
     const QString file = ExpandLinkFileName(split.file);
-    const QString extension = LinkExtension(file);
-    if (IsPageExtension(extension)) {
+    const QString extension = linkExtension(file);
+    if (isPageExtension(extension)) {
         if (file != m_currentFile) {
             LoadDocumentFile(file + split.anchor);
             addVisited(file + split.anchor);
@@ -339,7 +339,7 @@ void THtmlView::linkClicked(const QString& url)
             recordHistory(old);
             addVisited(file + split.anchor);
         }
-    } else if (IsPictureExtension(extension)) {
+    } else if (isPictureExtension(extension)) {
         LoadPictureFile(file);
     }
 }

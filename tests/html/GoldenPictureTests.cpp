@@ -26,7 +26,7 @@ const QString kGoldenDir = QStringLiteral(ORUK_GOLDEN_DIR);
 const QString kFailedDir = QStringLiteral(ORUK_GOLDEN_FAILED_DIR);
 constexpr int kWidth = 400;
 
-QImage RenderPage(const QString& page)
+QImage renderPage(const QString& page)
 {
     QFile file(page);
     if (!file.open(QIODevice::ReadOnly))
@@ -58,7 +58,7 @@ struct Difference {
     bool sizeDiffers = false;
 };
 
-Difference Compare(const QImage& a, const QImage& b)
+Difference compare(const QImage& a, const QImage& b)
 {
     Difference d;
     if (a.size() != b.size()) {
@@ -87,7 +87,7 @@ TEST_P(GoldenPicture, PageRendersAsStored)
     if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")))
         GTEST_SKIP() << "the DejaVu fonts (fonts-dejavu-core) are not installed";
     const QString name = QString::fromLatin1(GetParam());
-    const QImage rendered = RenderPage(kGoldenDir + QLatin1Char('/') + name + QStringLiteral(".htm"));
+    const QImage rendered = renderPage(kGoldenDir + QLatin1Char('/') + name + QStringLiteral(".htm"));
     ASSERT_FALSE(rendered.isNull()) << "cannot read the page " << name.toStdString();
     const QString stored = kGoldenDir + QLatin1Char('/') + name + QStringLiteral(".png");
     if (qEnvironmentVariableIsSet("ORUK_UPDATE_GOLDEN")) {
@@ -97,7 +97,7 @@ TEST_P(GoldenPicture, PageRendersAsStored)
     const QImage expected(stored);
     ASSERT_FALSE(expected.isNull()) << "no stored picture " << stored.toStdString();
 
-    const Difference d = Compare(rendered, expected);
+    const Difference d = compare(rendered, expected);
     // Anti-aliasing noise touches a few pixels; 0.1 % of the page at most.
     const int allowed = expected.width() * expected.height() / 1000;
     if (d.sizeDiffers || d.pixels > allowed) {
@@ -120,11 +120,11 @@ TEST(GoldenPictureComparison, ToleratesNoiseButNotAChangedPage)
     QImage b = a;
     b.setPixel(3, 3, qRgb(200, 200, 200));  // anti-aliasing shade
     b.setPixel(5, 5, qRgb(0, 0, 0));
-    EXPECT_EQ(Compare(a, b).pixels, 1);
+    EXPECT_EQ(compare(a, b).pixels, 1);
     QImage c = a;
     QPainter(&c).fillRect(10, 10, 20, 5, Qt::blue);
-    EXPECT_EQ(Compare(a, c).pixels, 100);
-    EXPECT_TRUE(Compare(a, a.copy(0, 0, 100, 90)).sizeDiffers);
+    EXPECT_EQ(compare(a, c).pixels, 100);
+    EXPECT_TRUE(compare(a, a.copy(0, 0, 100, 90)).sizeDiffers);
 }
 
 }
