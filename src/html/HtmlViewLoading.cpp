@@ -5,36 +5,17 @@
 
 #include "HtmlPointer.h"
 #include "ImageCache.h"
+#include "PageEncoding.h"
 #include "platform/AppError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
 // A page longer than this shows its beginning only: Qt's document model
 // would take minutes over a larger one.
 constexpr qint64 kMaxPageBytes = 16 * 1024 * 1024;
-
-// Pages name their encoding in a byte order mark or a META charset; without
-// one, UTF-8 is tried and Windows-1252 (the old pages' code page) taken
-// when the bytes are not UTF-8.
-QString decodePage(const QByteArray& bytes, bool html)
-{
-    std::optional<QStringConverter::Encoding> named = html
-        ? QStringConverter::encodingForHtml(bytes) : QStringConverter::encodingForData(bytes);
-    if (named)
-        return QStringDecoder(*named).decode(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder windows("windows-1252");
-    if (windows.isValid())
-        return windows.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
 
 }
 
@@ -112,7 +93,7 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
                 throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
-            text = decodePage(in.read(kMaxPageBytes), type == THtmlFileType::HTMLType);
+            text = decodePage(in.read(kMaxPageBytes), type == THtmlFileType::HTMLType ? PageKind::Html : PageKind::PlainText);
         }
         m_currentFile = info.absoluteFilePath();
         m_fileType = type;
