@@ -1,7 +1,9 @@
 // bench_html: loads and formats a 1 MB page and scrolls through it page by
 // page, in THtmlView and in a plain QTextBrowser, alternating, and prints
 // the medians and their ratio; then counts the area that one-step
-// scrolling repaints.
+// scrolling repaints; then times pages made of long runs with no break
+// opportunity (a hexadecimal blob), up to the 16 MiB that the viewer
+// shows, in wall-clock and processor time.
 
 #include "html/HtmlView.h"
 
@@ -12,6 +14,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <ctime>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +42,25 @@ QByteArray makePage(int targetBytes)
                     "<tr><td>cell three</td><td>cell four with more words</td></tr></table>\n";
     }
     return html + "</body></html>\n";
+}
+
+// A page holding one run of `runBytes` hexadecimal digits, as a blob would.
+QByteArray makeBlobPage(qint64 runBytes)
+{
+    QByteArray html = "<html><body><p>Before the blob.</p><p>";
+    html.reserve(runBytes + 100);
+    static const char digits[] = "0123456789abcdef";
+    quint32 seed = 12345;
+    for (qint64 i = 0; i < runBytes; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        html += digits[seed >> 28];
+    }
+    return html + "</p><p>After the blob.</p></body></html>\n";
+}
+
+double processorMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
 double median(std::vector<double> values)
@@ -152,5 +175,26 @@ int main(int argc, char** argv)
     const double repainted = median(oneStep);
     std::printf("one-step scroll (16 px) repaints, median: %.0f px of a %dx%d surface (%.1f%%, strip %d px)\n",
                 repainted, panel->width(), panel->height(), 100.0 * repainted / full, panel->width() * 16);
+
+    // Long runs: load to the first painted page (target: within 5 s).
+    for (const qint64 runBytes : {qint64(1024 * 1024), qint64(16 * 1024 * 1024 - 200)}) {
+        const QString blob = dir.filePath(QStringLiteral("blob%1.htm").arg(runBytes));
+        QFile blobFile(blob);
+        blobFile.open(QIODevice::WriteOnly);
+        blobFile.write(makeBlobPage(runBytes));
+        blobFile.close();
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuStart = processorMs();
+        {
+            THtmlView view;
+            view.resize(size);
+            view.show();
+            view.LoadDocumentFile(blob);
+            QApplication::processEvents();
+        }
+        std::printf("one run of %8lld characters, load + format + paint: %7.0f ms wall, %7.0f ms processor (target within 5000 ms)\n",
+                    runBytes, wall.nsecsElapsed() / 1e6, processorMs() - cpuStart);
+    }
     return 0;
 }

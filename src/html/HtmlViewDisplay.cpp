@@ -164,12 +164,12 @@ void THtmlView::setPosition(quint32 position)
 
 int THtmlView::selStart() const
 {
-    return m_root.selectionStart();
+    return m_root.textPosition(m_root.selectionStart());
 }
 
 int THtmlView::selLength() const
 {
-    return std::max(0, m_root.selectionEnd() - m_root.selectionStart());
+    return std::max(0, m_root.textPosition(m_root.selectionEnd()) - m_root.textPosition(m_root.selectionStart()));
 }
 
 // ---- keyboard and wheel ----
