@@ -1,7 +1,9 @@
 // bench_html: loads and formats a 1 MB page and scrolls through it page by
 // page, in THtmlView and in a plain QTextBrowser, alternating, and prints
 // the medians and their ratio; then counts the area that one-step
-// scrolling repaints.
+// scrolling repaints; then times pages made of long runs with no break
+// opportunity (a hexadecimal blob), up to the 16 MiB that the viewer
+// shows, in wall-clock and processor time.
 
 #include "html/HtmlView.h"
 
@@ -13,13 +15,15 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-QByteArray MakePage(int targetBytes)
+QByteArray makePage(int targetBytes)
 {
     QByteArray html = "<html><head><title>Benchmark page</title></head><body bgcolor=white>\n";
     int section = 0;
@@ -40,7 +44,26 @@ QByteArray MakePage(int targetBytes)
     return html + "</body></html>\n";
 }
 
-double Median(std::vector<double> values)
+// A page holding one run of `runBytes` hexadecimal digits, as a blob would.
+QByteArray makeBlobPage(qint64 runBytes)
+{
+    QByteArray html = "<html><body><p>Before the blob.</p><p>";
+    html.reserve(runBytes + 100);
+    static const char digits[] = "0123456789abcdef";
+    quint32 seed = 12345;
+    for (qint64 i = 0; i < runBytes; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        html += digits[seed >> 28];
+    }
+    return html + "</p><p>After the blob.</p></body></html>\n";
+}
+
+double processorMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -51,7 +74,7 @@ struct Timing {
     double total = 0; // and through the last page
 };
 
-Timing RunView(const QString& file, QSize size)
+Timing runView(const QString& file, QSize size)
 {
     Timing timing;
     QElapsedTimer timer;
@@ -63,7 +86,7 @@ Timing RunView(const QString& file, QSize size)
     view.LoadDocumentFile(file);
     QApplication::processEvents();
     timing.load = timer.nsecsElapsed() / 1e6;
-    while (view.VScrollBarPosition() < view.VScrollBar()->maximum()) {
+    while (view.vScrollBarPosition() < view.vScrollBar()->maximum()) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(&view, &key);
         QApplication::processEvents();
@@ -72,7 +95,7 @@ Timing RunView(const QString& file, QSize size)
     return timing;
 }
 
-Timing RunBrowser(const QString& file, QSize size)
+Timing runBrowser(const QString& file, QSize size)
 {
     Timing timing;
     QElapsedTimer timer;
@@ -110,7 +133,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString file = dir.filePath("big.htm");
-    const QByteArray page = MakePage(1024 * 1024);
+    const QByteArray page = makePage(1024 * 1024);
     QFile out(file);
     out.open(QIODevice::WriteOnly);
     out.write(page);
@@ -118,11 +141,11 @@ int main(int argc, char** argv)
     const QSize size(800, 600);
 
     std::vector<double> viewLoad, viewTotal, browserLoad, browserTotal;
-    RunView(file, size);  // warm-up: fonts and caches
-    RunBrowser(file, size);
+    runView(file, size);  // warm-up: fonts and caches
+    runBrowser(file, size);
     for (int i = 0; i < runs; ++i) {
-        const Timing v = RunView(file, size);
-        const Timing b = RunBrowser(file, size);
+        const Timing v = runView(file, size);
+        const Timing b = runBrowser(file, size);
         viewLoad.push_back(v.load);
         viewTotal.push_back(v.total);
         browserLoad.push_back(b.load);
@@ -130,16 +153,16 @@ int main(int argc, char** argv)
     }
     std::printf("page: %lld bytes, %dx%d, %d runs each, alternating\n", qint64(page.size()), size.width(), size.height(), runs);
     std::printf("load + format, median:         THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f\n",
-                Median(viewLoad), Median(browserLoad), Median(viewLoad) / Median(browserLoad));
+                median(viewLoad), median(browserLoad), median(viewLoad) / median(browserLoad));
     std::printf("... + page-by-page scroll:     THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f (target at most 1.30)\n",
-                Median(viewTotal), Median(browserTotal), Median(viewTotal) / Median(browserTotal));
+                median(viewTotal), median(browserTotal), median(viewTotal) / median(browserTotal));
 
     THtmlView shown;
     shown.resize(size);
     shown.show();
     shown.LoadDocumentFile(file);
     QApplication::processEvents();
-    TPaintPanel* panel = shown.PaintPanel();
+    TPaintPanel* panel = shown.paintPanel();
     std::vector<double> oneStep;
     for (int i = 0; i < 20; ++i) {
         panel->resetPaintStatistics();
@@ -149,8 +172,29 @@ int main(int argc, char** argv)
         oneStep.push_back(double(panel->paintedArea()));
     }
     const double full = double(panel->width()) * panel->height();
-    const double median = Median(oneStep);
+    const double repainted = median(oneStep);
     std::printf("one-step scroll (16 px) repaints, median: %.0f px of a %dx%d surface (%.1f%%, strip %d px)\n",
-                median, panel->width(), panel->height(), 100.0 * median / full, panel->width() * 16);
+                repainted, panel->width(), panel->height(), 100.0 * repainted / full, panel->width() * 16);
+
+    // Long runs: load to the first painted page (target: within 5 s).
+    for (const qint64 runBytes : {qint64(1024 * 1024), qint64(16 * 1024 * 1024 - 200)}) {
+        const QString blob = dir.filePath(QStringLiteral("blob%1.htm").arg(runBytes));
+        QFile blobFile(blob);
+        blobFile.open(QIODevice::WriteOnly);
+        blobFile.write(makeBlobPage(runBytes));
+        blobFile.close();
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuStart = processorMs();
+        {
+            THtmlView view;
+            view.resize(size);
+            view.show();
+            view.LoadDocumentFile(blob);
+            QApplication::processEvents();
+        }
+        std::printf("one run of %8lld characters, load + format + paint: %7.0f ms wall, %7.0f ms processor (target within 5000 ms)\n",
+                    runBytes, wall.nsecsElapsed() / 1e6, processorMs() - cpuStart);
+    }
     return 0;
 }

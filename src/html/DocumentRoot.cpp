@@ -1,6 +1,8 @@
 #include "DocumentRoot.h"
 
+#include "LongRunBreaker.h"
 #include "ResourceDocument.h"
+#include "ScrollArrangement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -13,6 +15,10 @@
 #include <cmath>
 
 namespace {
+
+// Plain text wraps only where the viewer's scrolling ends (kMaxDocumentWidth
+// less the margins).
+constexpr int kPlainTextWidth = kMaxDocumentWidth - 20;
 
 QColor colorFromAttribute(const QString& text)
 {
@@ -46,7 +52,16 @@ TDocumentRoot::~TDocumentRoot()
 void TDocumentRoot::setDefaults(const DocumentDefaults& defaults)
 {
     m_defaults = defaults;
-    m_document->setDefaultFont(QFont(defaults.fontName, defaults.fontSize));
+    const QFont font = defaultFont();
+    if (m_document->defaultFont() != font) {
+        m_document->setDefaultFont(font);
+        m_formatted.reset();
+    }
+}
+
+QFont TDocumentRoot::defaultFont() const
+{
+    return QFont(m_plainText ? m_defaults.preFontName : m_defaults.fontName, m_defaults.fontSize);
 }
 
 void TDocumentRoot::newDocument()
@@ -55,7 +70,8 @@ void TDocumentRoot::newDocument()
     m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); });
     m_document->setDocumentMargin(0);
     m_document->setUndoRedoEnabled(false);
-    m_document->setDefaultFont(QFont(m_defaults.fontName, m_defaults.fontSize));
+    m_plainText = false;
+    m_document->setDefaultFont(defaultFont());
     m_links.clear();
     m_anchors.clear();
     m_images.clear();
@@ -67,6 +83,8 @@ void TDocumentRoot::newDocument()
     m_bodyText = QColor();
     m_bodyVisited = QColor();
     m_background = QImage();
+    m_insertedBreaks.clear();
+    m_formatted.reset();
     m_sectionTops.clear();
     m_sectionTopsValid = false;
 }
@@ -87,7 +105,10 @@ void TDocumentRoot::loadHtml(const ParsedPage& page)
              m_defaults.underlineLinks ? QStringLiteral("underline") : QStringLiteral("none"),
              m_defaults.preFontName);
     m_document->setDefaultStyleSheet(css);
-    m_document->setHtml(page.html);
+    const QString html = insertBreakOpportunities(page.html, TextKind::Html);
+    m_document->setHtml(html);
+    if (html.size() != page.html.size())
+        noteInsertedBreaks();
 
     // The page colour and background picture are drawn by the viewer, tiled
     // to the scroll offsets, so the root frame draws none.
@@ -110,11 +131,43 @@ void TDocumentRoot::loadPlainText(const QString& text)
 {
     newDocument();
     m_pictures.reset(m_document.get(), {});
-    m_document->setDefaultFont(QFont(m_defaults.preFontName, m_defaults.fontSize));
+    m_plainText = true;
+    m_document->setDefaultFont(defaultFont());
+    // Lines keep their length up to the widest document the viewer scrolls
+    // through, and wrap there, so that nothing lies out of reach.
     QTextOption option = m_document->defaultTextOption();
-    option.setWrapMode(QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_document->setDefaultTextOption(option);
-    m_document->setPlainText(text);
+    const QString broken = insertBreakOpportunities(text, TextKind::PlainText);
+    m_document->setPlainText(broken);
+    if (broken.size() != text.size())
+        noteInsertedBreaks();
+}
+
+// Every zero-width space of a page that needed breaks is taken as one of
+// ours: a page's own would be invisible anyway.
+void TDocumentRoot::noteInsertedBreaks()
+{
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (qsizetype at = text.indexOf(kInsertedBreak); at >= 0; at = text.indexOf(kInsertedBreak, at + 1))
+            m_insertedBreaks.push_back(block.position() + int(at));
+    }
+}
+
+QString TDocumentRoot::withoutInsertedBreaks(QString text) const
+{
+    if (!m_insertedBreaks.empty())
+        text.remove(kInsertedBreak);
+    return text;
+}
+
+int TDocumentRoot::textPosition(int documentPosition) const
+{
+    if (documentPosition < 0)
+        return documentPosition;
+    const auto before = std::lower_bound(m_insertedBreaks.begin(), m_insertedBreaks.end(), documentPosition);
+    return documentPosition - int(before - m_insertedBreaks.begin());
 }
 
 void TDocumentRoot::scanDocument()
@@ -163,11 +216,14 @@ int TDocumentRoot::sectionCount() const
 
 TDocumentRoot::Formatted TDocumentRoot::format(int width)
 {
-    m_document->setTextWidth(std::max(1, width));
+    if (m_formatted && m_formatted->first == width)
+        return m_formatted->second;
+    m_document->setTextWidth(m_plainText ? kPlainTextWidth : std::max(1, width));
     Formatted f;
     f.height = int(std::ceil(m_document->size().height()));
     f.widestLine = int(std::ceil(m_document->idealWidth()));
     m_sectionTopsValid = false;
+    m_formatted = {width, f};
     return f;
 }
 
@@ -345,7 +401,7 @@ QString TDocumentRoot::wordAt(int index, int* start, int* end) const
         *start = block.position() + from;
     if (end)
         *end = block.position() + to;
-    return text.mid(from, to - from);
+    return withoutInsertedBreaks(text.mid(from, to - from));
 }
 
 void TDocumentRoot::buildSectionTops() const
@@ -404,7 +460,7 @@ QString TDocumentRoot::selectedText() const
     QTextCursor cursor(m_document.get());
     cursor.setPosition(std::min(m_selStart, m_document->characterCount() - 1));
     cursor.setPosition(std::min(m_selEnd, m_document->characterCount() - 1), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    return withoutInsertedBreaks(cursor.selectedText());
 }
 
 void TDocumentRoot::setVisited(int linkIndex, bool visited)
@@ -425,5 +481,5 @@ bool TDocumentRoot::setHighlightedLink(int linkIndex)
 
 QString TDocumentRoot::plainText() const
 {
-    return m_document->toPlainText();
+    return withoutInsertedBreaks(m_document->toPlainText());
 }

@@ -13,6 +13,7 @@
 #include "HtmlTypes.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -20,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -65,6 +67,8 @@ public:
         int height = 0;
         int widestLine = 0;
     };
+    // Lays the document out into `width`; a second call with the same
+    // width and no change in between costs nothing.
     Formatted format(int width);
 
     // Draws the area `clip` (document coordinates) with the painter's
@@ -86,6 +90,10 @@ public:
     // The Y of an upper-cased anchor name, or -1.
     int anchorY(const QString& upperName) const;
 
+    // Selection and caret are document positions. The break opportunities
+    // given to long runs (LongRunBreaker.h) count in those; the text
+    // position skips them, as the text the page holds does.
+    int textPosition(int documentPosition) const;
     void setSelection(int start, int end) { m_selStart = start; m_selEnd = end; }
     int selectionStart() const { return m_selStart; }
     int selectionEnd() const { return m_selEnd; }
@@ -108,10 +116,13 @@ public:
 
 private:
     void newDocument();
+    QFont defaultFont() const;
     void scanDocument();
     QRect imageRect(int position) const;
     QList<QRect> rectsOfPicture(const QUrl& name) const;
     void buildSectionTops() const;
+    void noteInsertedBreaks();
+    QString withoutInsertedBreaks(QString text) const;
 
     DocumentDefaults m_defaults;
     DocumentPictures m_pictures;
@@ -128,6 +139,9 @@ private:
     QColor m_bodyText;
     QColor m_bodyVisited;
     QImage m_background;
+    bool m_plainText = false;
+    std::optional<std::pair<int, Formatted>> m_formatted;  // width and result of the last layout
+    std::vector<int> m_insertedBreaks;  // document positions, ascending
     mutable std::vector<int> m_sectionTops;  // built on demand after formatting
     mutable bool m_sectionTopsValid = false;
 };

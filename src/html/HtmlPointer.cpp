@@ -1,8 +1,11 @@
 #include "HtmlPointer.h"
 
-#include "HtmlView.h"
+#include "DocumentRoot.h"
+#include "HtmlPointerHost.h"
+#include "ScrollArrangement.h"
 
 #include <QBitmap>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,8 +48,8 @@ const QCursor& downOnlyCursor()
 
 }
 
-HtmlPointer::HtmlPointer(THtmlView& view)
-    : m_view(view)
+HtmlPointer::HtmlPointer(HtmlPointerHost& host)
+    : m_host(host)
 {
     m_hoverTimer.setInterval(200);
     connect(&m_hoverTimer, &QTimer::timeout, this, &HtmlPointer::hoverTick);
@@ -56,7 +59,7 @@ HtmlPointer::HtmlPointer(THtmlView& view)
 
 void HtmlPointer::setCursorShape(const QCursor& cursor)
 {
-    m_view.m_paintPanel->setCursor(cursor);
+    m_host.setSurfaceCursor(cursor);
 }
 
 void HtmlPointer::endPanMode()
@@ -64,7 +67,7 @@ void HtmlPointer::endPanMode()
     m_panMode = false;
     m_autoScroll = false;
     m_autoScrollTimer.stop();
-    setCursorShape(m_view.cursor());
+    setCursorShape(m_host.textCursor());
 }
 
 void HtmlPointer::keyPressed()
@@ -75,7 +78,7 @@ void HtmlPointer::keyPressed()
 
 void HtmlPointer::press(QMouseEvent* event)
 {
-    m_view.setFocus(Qt::MouseFocusReason);
+    m_host.takeFocus();
     m_linkJustClicked = false;
     m_lastPos = event->position().toPoint();
     if (m_panMode) {
@@ -92,12 +95,12 @@ void HtmlPointer::press(QMouseEvent* event)
         return;
     m_leftDown = true;
     m_selecting = true;
-    TDocumentRoot& root = m_view.m_root;
-    const int index = root.charIndexAt(m_view.toDocument(event->position()), false);
+    TDocumentRoot& root = m_host.document();
+    const int index = root.charIndexAt(m_host.toDocument(event->position()), false);
     if (index >= 0) {
         m_anchorIndex = index;
         if (root.selectionEnd() > root.selectionStart())
-            m_view.m_paintPanel->update();
+            m_host.repaintAll();
         root.setSelection(index, index);
         root.setCaret(index);
     }
@@ -111,29 +114,28 @@ void HtmlPointer::move(QMouseEvent* event)
             startAutoScroll();
         return;
     }
-    THtmlView& v = m_view;
-    TDocumentRoot& root = v.m_root;
-    const QPointF doc = v.toDocument(event->position());
+    TDocumentRoot& root = m_host.document();
+    const QPointF doc = m_host.toDocument(event->position());
     const int link = root.linkIndexAt(doc);
-    const bool pictureEvents = bool(v.OnImageClick) || bool(v.OnImageOver);
+    const bool pictureEvents = m_host.wantsPictureEvents();
     const THtmlImage image = pictureEvents ? root.imageAt(doc) : THtmlImage();
     if (link >= 0)
         setCursorShape(Qt::PointingHandCursor);
     else if (image.isValid())
         setCursorShape(Qt::ArrowCursor);
     else if (root.charIndexAt(doc, true) >= 0)
-        setCursorShape(v.cursor());
+        setCursorShape(m_host.textCursor());
     else
         setCursorShape(Qt::ArrowCursor);
-    if (image.isValid() && v.OnImageOver)
-        v.OnImageOver(image, event->modifiers(), int(doc.x()), int(doc.y()));
+    if (image.isValid())
+        m_host.imageOver(image, event->modifiers(), doc.toPoint());
 
-    if (v.m_options.testFlag(THtmlViewOption::htOverLinksActive)) {
+    if (m_host.overLinksActive()) {
         const int before = root.highlightedLink();
         if (root.setHighlightedLink(link)) {
             for (int changed : {before, link})
                 if (changed >= 0)
-                    v.m_paintPanel->update(root.linkRect(changed).translated(v.m_leftMargin - v.m_hPos, v.m_topMargin - v.m_vPos));
+                    m_host.repaint(m_host.toSurface(root.linkRect(changed)));
         }
     }
     if (link >= 0 || root.highlightedLink() >= 0)
@@ -146,12 +148,11 @@ void HtmlPointer::move(QMouseEvent* event)
     if (url != m_url || target != m_target) {
         m_url = url;
         m_target = target;
-        if (v.OnHotSpotCovered)
-            v.OnHotSpotCovered(url);
+        m_host.hotSpotCovered(url);
     }
 
-    if ((event->buttons() & Qt::LeftButton) && m_selecting && !v.m_noSelect) {
-        if (m_lastPos.y() <= 0 || m_lastPos.y() >= v.height())
+    if ((event->buttons() & Qt::LeftButton) && m_selecting && m_host.selectionAllowed()) {
+        if (m_lastPos.y() <= 0 || m_lastPos.y() >= m_host.viewHeight())
             startAutoScroll();
         extendSelection(m_lastPos);
     }
@@ -159,25 +160,24 @@ void HtmlPointer::move(QMouseEvent* event)
 
 void HtmlPointer::extendSelection(QPoint panelPoint)
 {
-    THtmlView& v = m_view;
-    if (m_anchorIndex < 0 || v.m_noSelect)
+    TDocumentRoot& root = m_host.document();
+    if (m_anchorIndex < 0 || !m_host.selectionAllowed())
         return;
-    const QPoint clamped(panelPoint.x(), std::clamp(panelPoint.y(), 0, v.height()));
-    const int index = v.m_root.charIndexAt(v.toDocument(clamped), false);
+    const QPoint clamped(panelPoint.x(), std::clamp(panelPoint.y(), 0, m_host.viewHeight()));
+    const int index = root.charIndexAt(m_host.toDocument(clamped), false);
     if (index < 0)
         return;
     const int start = std::min(m_anchorIndex, index);
     const int end = std::max(m_anchorIndex, index);
-    if (start != v.m_root.selectionStart() || end != v.m_root.selectionEnd()) {
-        v.m_root.setSelection(start, end);
-        v.m_paintPanel->update();
+    if (start != root.selectionStart() || end != root.selectionEnd()) {
+        root.setSelection(start, end);
+        m_host.repaintAll();
     }
-    v.m_root.setCaret(index);
+    root.setCaret(index);
 }
 
 void HtmlPointer::release(QMouseEvent* event)
 {
-    THtmlView& v = m_view;
     const QPoint pos = event->position().toPoint();
     m_lastPos = pos;
     if (m_panMode) {
@@ -185,13 +185,13 @@ void HtmlPointer::release(QMouseEvent* event)
             endPanMode();
         return;
     }
-    TDocumentRoot& root = v.m_root;
-    const QPointF doc = v.toDocument(event->position());
+    TDocumentRoot& root = m_host.document();
+    const QPointF doc = m_host.toDocument(event->position());
     const THtmlImage image = root.imageAt(doc);
-    if (image.isValid() && v.OnImageClick)
-        v.OnImageClick(image, event->button(), event->modifiers(), int(doc.x()), int(doc.y()));
+    if (image.isValid())
+        m_host.imageClicked(image, event->button(), event->modifiers(), doc.toPoint());
     const int link = root.linkIndexAt(doc);
-    if (event->button() == Qt::RightButton && v.OnRightClick) {
+    if (event->button() == Qt::RightButton) {
         TRightClickParameters parameters;
         if (image.isValid()) {
             parameters.Image = image;
@@ -205,7 +205,7 @@ void HtmlPointer::release(QMouseEvent* event)
         const int index = root.charUnder(doc);
         if (index >= 0)
             parameters.ClickWord = root.wordAt(index);
-        v.OnRightClick(parameters);
+        m_host.rightClicked(parameters);
     }
     if (event->button() != Qt::LeftButton)
         return;
@@ -220,43 +220,41 @@ void HtmlPointer::release(QMouseEvent* event)
         m_url = root.links().at(link).href;
         m_target = root.links().at(link).target;
         m_linkJustClicked = true;
-        v.linkClicked(m_url);
+        m_host.linkClicked(m_url);
     }
 }
 
 void HtmlPointer::doubleClick(QMouseEvent* event)
 {
-    THtmlView& v = m_view;
     if (event->button() != Qt::LeftButton)
         return;
-    if (!v.m_processing && !m_linkJustClicked && !v.m_noSelect) {
-        const int index = v.m_root.charUnder(v.toDocument(event->position()));
+    if (!m_host.busy() && !m_linkJustClicked && m_host.selectionAllowed()) {
+        TDocumentRoot& root = m_host.document();
+        const int index = root.charUnder(m_host.toDocument(event->position()));
         int start = 0;
         int end = 0;
-        if (index >= 0 && !v.m_root.wordAt(index, &start, &end).isEmpty()) {
-            v.m_root.setSelection(start, end);
-            v.m_paintPanel->update();
+        if (index >= 0 && !root.wordAt(index, &start, &end).isEmpty()) {
+            root.setSelection(start, end);
+            m_host.repaintAll();
         }
     }
-    if (v.OnMouseDouble)
-        v.OnMouseDouble(Qt::LeftButton, event->modifiers(), int(event->position().x()), int(event->position().y()));
+    m_host.doubleClicked(event->modifiers(), event->position().toPoint());
 }
 
 void HtmlPointer::hoverTick()
 {
-    THtmlView& v = m_view;
-    if (v.m_paintPanel->underMouse())
+    if (m_host.pointerOnSurface())
         return;
-    if (v.m_root.highlightedLink() >= 0) {
-        v.m_root.setHighlightedLink(-1);
-        v.m_paintPanel->update();
+    TDocumentRoot& root = m_host.document();
+    if (root.highlightedLink() >= 0) {
+        root.setHighlightedLink(-1);
+        m_host.repaintAll();
     }
     m_hoverTimer.stop();
     if (!m_url.isEmpty() || !m_target.isEmpty()) {
         m_url.clear();
         m_target.clear();
-        if (v.OnHotSpotCovered)
-            v.OnHotSpotCovered(QString());
+        m_host.hotSpotCovered(QString());
     }
 }
 
@@ -270,9 +268,8 @@ void HtmlPointer::startAutoScroll()
 
 void HtmlPointer::autoScrollStep()
 {
-    THtmlView& v = m_view;
     const int y = m_lastPos.y();
-    const int height = v.height();
+    const int height = m_host.viewHeight();
     const bool selecting = m_autoScroll && m_leftDown && (y < 1 || y > height);
     const bool panning = m_panMode && std::abs(y - m_panY) > kPanDeadZone;
     if (!selecting && !panning) {
@@ -291,7 +288,7 @@ void HtmlPointer::autoScrollStep()
         delta = (distance > 60 ? 32 : 8) * (y < m_panY ? -1 : 1);
         setCursorShape(y < m_panY ? upOnlyCursor() : downOnlyCursor());
     }
-    v.setVerticalPosition(v.m_vPos + delta, THtmlView::Scroll::MovePixels);
+    m_host.scrollBy(delta);
     if (selecting)
         extendSelection(m_lastPos);
 }

@@ -3,18 +3,19 @@
 // dragging (with auto-scroll past the edges), word selection by double
 // click, link hover and clicks, picture events, the right-click event, and
 // the middle-button pan mode. A 200 ms timer notices when the pointer has
-// left the surface; a 100 ms timer drives auto-scroll.
+// left the surface; a 100 ms timer drives auto-scroll. It talks to the
+// control only through HtmlPointerHost.
 
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
 
+class HtmlPointerHost;
 class QMouseEvent;
-class THtmlView;
 
 class HtmlPointer : public QObject {
 public:
-    explicit HtmlPointer(THtmlView& view);
+    explicit HtmlPointer(HtmlPointerHost& host);
 
     void press(QMouseEvent* event);
     void move(QMouseEvent* event);
@@ -37,7 +38,7 @@ private:
     void extendSelection(QPoint panelPoint);
     void setCursorShape(const QCursor& cursor);
 
-    THtmlView& m_view;
+    HtmlPointerHost& m_host;
     QTimer m_hoverTimer;
     QTimer m_autoScrollTimer;
     QPoint m_lastPos;

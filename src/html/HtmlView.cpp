@@ -30,7 +30,7 @@ THtmlView::THtmlView(QWidget* parent)
     m_vScrollBar->setSingleStep(kVerticalSmallStep);
     m_hScrollBar->setSingleStep(kHorizontalSmallStep);
     m_thickness = m_vScrollBar->sizeHint().width();
-    m_pointer = std::make_unique<HtmlPointer>(*this);
+    m_pointer = std::make_unique<HtmlPointer>(static_cast<HtmlPointerHost&>(*this));
 
     connect(m_vScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
         setFocus();
@@ -180,8 +180,7 @@ void THtmlView::setBorderStyle(THTMLBorderStyle value)
 
 void THtmlView::setHistoryMaxCount(int value)
 {
-    if (m_history.setMaxCount(value) && OnHistoryChange)
-        OnHistoryChange();
+    m_navigator.setHistoryMaxCount(value);
 }
 
 void THtmlView::setDefFontName(const QString& value)
@@ -246,8 +245,8 @@ void THtmlView::setDefOverLinkColor(const QColor& value)
 
 void THtmlView::setVisitedMaxCount(int value)
 {
-    m_visited.setMaxCount(value);
-    if (m_visited.maxCount() == 0) {
+    m_navigator.visited().setMaxCount(value);
+    if (m_navigator.visited().maxCount() == 0) {
         m_root.clearVisited();
         m_paintPanel->update();
     }

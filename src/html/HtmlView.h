@@ -4,7 +4,9 @@
 // scroll bar, clickable links, text selection, a history and a list of
 // visited links. The page itself lives in a TDocumentRoot (Qt's document
 // model behind a small adapter); THtmlParser reads what Qt does not. Mouse
-// input on the drawing surface is handled by HtmlPointer.
+// input on the drawing surface is handled by HtmlPointer, which sees the
+// control only as its HtmlPointerHost; the history, the visited links and
+// the page's refresh request are kept by an HtmlNavigator.
 //
 // Events are plain callbacks, called on the GUI thread; an unassigned one
 // takes the default path. Errors (a missing file) are thrown as AppError.
@@ -13,13 +15,13 @@
 // links, history).
 
 #include "DocumentRoot.h"
+#include "HtmlNavigator.h"
 #include "HtmlParser.h"
+#include "HtmlPointerHost.h"
 #include "HtmlTypes.h"
 #include "LinkExpansion.h"
-#include "PageHistory.h"
 #include "PaintPanel.h"
 #include "ScrollArrangement.h"
-#include "VisitedLinks.h"
 
 #include <QColor>
 #include <QEvent>
@@ -35,7 +37,7 @@
 
 class HtmlPointer;
 
-class THtmlView : public QWidget, private PaintPanelClient {
+class THtmlView : public QWidget, private PaintPanelClient, private HtmlPointerHost, private HtmlNavigator::Host {
 public:
     explicit THtmlView(QWidget* parent = nullptr);
     ~THtmlView() override;
@@ -69,7 +71,7 @@ public:
     void setDefBackground(const QColor& value);
     THTMLBorderStyle BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(THTMLBorderStyle value);
-    int HistoryMaxCount() const { return m_history.maxCount(); }
+    int HistoryMaxCount() const { return m_navigator.history().maxCount(); }
     void setHistoryMaxCount(int value);
     QString DefFontName() const { return m_defaults.fontName; }
     void setDefFontName(const QString& value);
@@ -85,7 +87,7 @@ public:
     void setDefVisitedLinkColor(const QColor& value);
     QColor DefOverLinkColor() const { return m_defaults.overLinkColor; }
     void setDefOverLinkColor(const QColor& value);
-    int VisitedMaxCount() const { return m_visited.maxCount(); }
+    int VisitedMaxCount() const { return m_navigator.visited().maxCount(); }
     void setVisitedMaxCount(int value);
     int ImageCacheCount() const { return m_imageCacheCount; }
     void setImageCacheCount(int value);
@@ -107,37 +109,39 @@ public:
     // Operations.
     void LoadDocumentFile(const QString& fileName);
     void LoadPictureFile(const QString& fileName);
-    void LoadTextFile(const QString& fileName);
+    void loadTextFile(const QString& fileName);
     void ParseDocumentText(const QString& text, bool asPlainText);
     void ClearDocument();
     bool ScrollToAnchor(const QString& name);
     QString ExpandLinkFileName(const QString& reference) const;
-    quint32 Position() const;
-    void SetPosition(quint32 position);
-    int VScrollBarPosition() const { return m_vPos; }
-    void SetVScrollBarPosition(int position);
-    int HScrollBarPosition() const { return m_hPos; }
+    quint32 position() const;
+    void setPosition(quint32 position);
+    int vScrollBarPosition() const { return m_vPos; }
+    void setVScrollBarPosition(int position);
+    int hScrollBarPosition() const { return m_hPos; }
 
     // State.
-    QString CurrentFile() const { return m_currentFile; }
-    THtmlFileType CurrentFileType() const { return m_fileType; }
-    QString DocumentTitle() const { return m_title; }
-    QString Base() const { return m_base; }
-    QString BaseTarget() const { return m_baseTarget; }
-    const QStringList& VisitedList() const { return m_visited.entries(); }
-    const PageHistory& History() const { return m_history; }
-    bool Processing() const { return m_processing; }
-    int DocumentHeight() const { return m_documentHeight; }
-    int DocumentWidth() const { return m_documentWidth; }
-    int SelStart() const;
-    int SelLength() const;
-    QString SelText() const { return m_root.selectedText(); }
-    TDocumentRoot& DocumentRoot() { return m_root; }
-    TPaintPanel* PaintPanel() const { return m_paintPanel; }
-    QScrollBar* VScrollBar() const { return m_vScrollBar; }
-    QScrollBar* HScrollBar() const { return m_hScrollBar; }
-    QFrame* BorderPanel() const { return m_borderPanel; }
-    const ScrollArrangement& Arrangement() const { return m_arrangement; }
+    QString currentFile() const { return m_currentFile; }
+    THtmlFileType currentFileType() const { return m_fileType; }
+    QString documentTitle() const { return m_title; }
+    QString base() const { return m_base; }
+    QString baseTarget() const { return m_baseTarget; }
+    const QStringList& VisitedList() const { return m_navigator.visited().entries(); }
+    const PageHistory& history() const { return m_navigator.history(); }
+    // Walks the history: back, forward, to an index.
+    HtmlNavigator& navigator() { return m_navigator; }
+    bool processing() const { return m_processing; }
+    int documentHeight() const { return m_documentHeight; }
+    int documentWidth() const { return m_documentWidth; }
+    int selStart() const;
+    int selLength() const;
+    QString selText() const { return m_root.selectedText(); }
+    TDocumentRoot& documentRoot() { return m_root; }
+    TPaintPanel* paintPanel() const { return m_paintPanel; }
+    QScrollBar* vScrollBar() const { return m_vScrollBar; }
+    QScrollBar* hScrollBar() const { return m_hScrollBar; }
+    QFrame* borderPanel() const { return m_borderPanel; }
+    const ScrollArrangement& arrangement() const { return m_arrangement; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -147,7 +151,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    friend class HtmlPointer;
     enum class Scroll { Invalidate, MovePixels };
     struct DocumentPlace {
         int section = 0;
@@ -165,6 +168,35 @@ private:
     void panelDragMove(QDragMoveEvent* event) override;
     void panelDrop(QDropEvent* event) override;
 
+    // HtmlPointerHost
+    TDocumentRoot& document() override { return m_root; }
+    QPointF toDocument(QPointF surfacePoint) const override;
+    QRect toSurface(const QRect& documentRect) const override;
+    int viewHeight() const override { return height(); }
+    void repaint(const QRect& surfaceRect) override;
+    void repaintAll() override;
+    void scrollBy(int delta) override;
+    void setSurfaceCursor(const QCursor& cursor) override;
+    QCursor textCursor() const override { return cursor(); }
+    void takeFocus() override { setFocus(Qt::MouseFocusReason); }
+    bool pointerOnSurface() const override;
+    bool busy() const override { return m_processing; }
+    bool selectionAllowed() const override { return !m_noSelect; }
+    bool overLinksActive() const override { return m_options.testFlag(THtmlViewOption::htOverLinksActive); }
+    bool wantsPictureEvents() const override { return bool(OnImageClick) || bool(OnImageOver); }
+    void hotSpotCovered(const QString& url) override;
+    void imageOver(const THtmlImage& image, Qt::KeyboardModifiers shift, QPoint documentPoint) override;
+    void imageClicked(const THtmlImage& image, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                      QPoint documentPoint) override;
+    void rightClicked(const TRightClickParameters& parameters) override;
+    void doubleClicked(Qt::KeyboardModifiers shift, QPoint surfacePoint) override;
+    void linkClicked(const QString& url) override;
+
+    // HtmlNavigator::Host
+    HistoryPage currentPage() const override;
+    bool openPage(const HistoryPage& page) override;
+    void historyChanged() override;
+
     void setProcessing(bool on);
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);
@@ -176,8 +208,6 @@ private:
     void addVisited(const QString& target);
     QString linkTarget(int linkIndex) const;
     void recordHistory(const HistoryPage& oldPage);
-    HistoryPage currentPage() const;
-    void linkClicked(const QString& url);
     void handleMeta(const QString& httpEquiv, const QString& name, const QString& content);
     void requestSoundStop();
     void setVerticalPosition(int position, Scroll how);
@@ -187,7 +217,6 @@ private:
     void afterSizeChange();
     void busySetter(const std::function<void()>& change);
     LinkContext linkContext() const;
-    QPointF toDocument(QPointF panelPoint) const;
 
     TDocumentRoot m_root;
     THtmlParser m_parser;
@@ -228,8 +257,5 @@ private:
     bool m_processing = false;
     bool m_formatting = false;
     mutable QStringList m_linkTargets;  // expanded, upper-cased targets of the links, built on demand
-    PageHistory m_history;
-    VisitedLinks m_visited;
-    int m_refreshDelay = 0;
-    QString m_refreshUrl;
+    HtmlNavigator m_navigator{*this};
 };

@@ -60,7 +60,7 @@ void THtmlView::arrangeScrollBars()
     in.scrollBars = m_scrollBars;
     in.showVScroll = m_options.testFlag(THtmlViewOption::htShowVScroll);
     in.noBorder = m_borderStyle == THTMLBorderStyle::htNone;
-    m_arrangement = ArrangeScrollBars(in);
+    m_arrangement = ::arrangeScrollBars(in);
     const ScrollArrangement& a = m_arrangement;
     const int origin = in.noBorder ? 0 : 1;
 
@@ -133,7 +133,7 @@ void THtmlView::setHorizontalPosition(int position)
         m_paintPanel->update();
 }
 
-void THtmlView::SetVScrollBarPosition(int position)
+void THtmlView::setVScrollBarPosition(int position)
 {
     setVerticalPosition(position, Scroll::Invalidate);
 }
@@ -151,25 +151,25 @@ void THtmlView::restorePlace(const DocumentPlace& p)
         setVerticalPosition(m_root.sectionTop(p.section) + p.offset, Scroll::Invalidate);
 }
 
-quint32 THtmlView::Position() const
+quint32 THtmlView::position() const
 {
     const DocumentPlace p = place();
     return (quint32(std::clamp(p.section, 0, 0xFFFF)) << 16) | quint32(std::clamp(p.offset, 0, 0xFFFF));
 }
 
-void THtmlView::SetPosition(quint32 position)
+void THtmlView::setPosition(quint32 position)
 {
     restorePlace({int(position >> 16), int(position & 0xFFFF)});
 }
 
-int THtmlView::SelStart() const
+int THtmlView::selStart() const
 {
-    return m_root.selectionStart();
+    return m_root.textPosition(m_root.selectionStart());
 }
 
-int THtmlView::SelLength() const
+int THtmlView::selLength() const
 {
-    return std::max(0, m_root.selectionEnd() - m_root.selectionStart());
+    return std::max(0, m_root.textPosition(m_root.selectionEnd()) - m_root.textPosition(m_root.selectionStart()));
 }
 
 // ---- keyboard and wheel ----
@@ -241,9 +241,71 @@ void THtmlView::paintArea(QPainter& painter, const QRect& clip)
     painter.restore();
 }
 
+// ---- the pointer code's view of the control ----
+
 QPointF THtmlView::toDocument(QPointF p) const
 {
     return {p.x() + m_hPos - m_leftMargin, p.y() + m_vPos - m_topMargin};
+}
+
+QRect THtmlView::toSurface(const QRect& documentRect) const
+{
+    return documentRect.translated(m_leftMargin - m_hPos, m_topMargin - m_vPos);
+}
+
+void THtmlView::repaint(const QRect& surfaceRect)
+{
+    m_paintPanel->update(surfaceRect);
+}
+
+void THtmlView::repaintAll()
+{
+    m_paintPanel->update();
+}
+
+void THtmlView::scrollBy(int delta)
+{
+    setVerticalPosition(m_vPos + delta, Scroll::MovePixels);
+}
+
+void THtmlView::setSurfaceCursor(const QCursor& cursor)
+{
+    m_paintPanel->setCursor(cursor);
+}
+
+bool THtmlView::pointerOnSurface() const
+{
+    return m_paintPanel->underMouse();
+}
+
+void THtmlView::hotSpotCovered(const QString& url)
+{
+    if (OnHotSpotCovered)
+        OnHotSpotCovered(url);
+}
+
+void THtmlView::imageOver(const THtmlImage& image, Qt::KeyboardModifiers shift, QPoint at)
+{
+    if (OnImageOver)
+        OnImageOver(image, shift, at.x(), at.y());
+}
+
+void THtmlView::imageClicked(const THtmlImage& image, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
+{
+    if (OnImageClick)
+        OnImageClick(image, button, shift, at.x(), at.y());
+}
+
+void THtmlView::rightClicked(const TRightClickParameters& parameters)
+{
+    if (OnRightClick)
+        OnRightClick(parameters);
+}
+
+void THtmlView::doubleClicked(Qt::KeyboardModifiers shift, QPoint at)
+{
+    if (OnMouseDouble)
+        OnMouseDouble(Qt::LeftButton, shift, at.x(), at.y());
 }
 
 void THtmlView::panelMousePress(QMouseEvent* event) { m_pointer->press(event); }

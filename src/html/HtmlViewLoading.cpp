@@ -5,36 +5,17 @@
 
 #include "HtmlPointer.h"
 #include "ImageCache.h"
+#include "PageEncoding.h"
 #include "platform/AppError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
 // A page longer than this shows its beginning only: Qt's document model
 // would take minutes over a larger one.
 constexpr qint64 kMaxPageBytes = 16 * 1024 * 1024;
-
-// Pages name their encoding in a byte order mark or a META charset; without
-// one, UTF-8 is tried and Windows-1252 (the old pages' code page) taken
-// when the bytes are not UTF-8.
-QString decodePage(const QByteArray& bytes, bool html)
-{
-    std::optional<QStringConverter::Encoding> named = html
-        ? QStringConverter::encodingForHtml(bytes) : QStringConverter::encodingForData(bytes);
-    if (named)
-        return QStringDecoder(*named).decode(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder windows("windows-1252");
-    if (windows.isValid())
-        return windows.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
 
 }
 
@@ -50,7 +31,7 @@ QString THtmlView::ExpandLinkFileName(const QString& reference) const
 
 HistoryPage THtmlView::currentPage() const
 {
-    return {m_currentFile, m_title, Position(), m_fileType};
+    return {m_currentFile, m_title, position(), m_fileType};
 }
 
 void THtmlView::LoadDocumentFile(const QString& fileName)
@@ -73,7 +54,7 @@ void THtmlView::LoadPictureFile(const QString& fileName)
         recordHistory(old);
 }
 
-void THtmlView::LoadTextFile(const QString& fileName)
+void THtmlView::loadTextFile(const QString& fileName)
 {
     if (m_processing || fileName.isEmpty())
         return;
@@ -85,7 +66,7 @@ void THtmlView::LoadTextFile(const QString& fileName)
 
 void THtmlView::loadFile(const QString& name, THtmlFileType type)
 {
-    const AnchorSplit split = SplitAnchor(name);
+    const AnchorSplit split = splitAnchor(name);
     const QString file = split.file;
     const QString previous = m_currentFile;
     {
@@ -112,7 +93,7 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
                 throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
-            text = decodePage(in.read(kMaxPageBytes), type == THtmlFileType::HTMLType);
+            text = decodePage(in.read(kMaxPageBytes), type == THtmlFileType::HTMLType ? PageKind::Html : PageKind::PlainText);
         }
         m_currentFile = info.absoluteFilePath();
         m_fileType = type;
@@ -125,8 +106,8 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             setHorizontalPosition(0);
         }
     }
-    if (m_refreshDelay > 0 && OnMetaRefresh)
-        OnMetaRefresh(m_refreshDelay, m_refreshUrl);
+    if (m_navigator.refreshDelay() > 0 && OnMetaRefresh)
+        OnMetaRefresh(m_navigator.refreshDelay(), m_navigator.refreshUrl());
 }
 
 void THtmlView::ParseDocumentText(const QString& text, bool asPlainText)
@@ -146,8 +127,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         ~Leave() { view->setProcessing(wasBusy); }
     } leave{this, wasBusy};
 
-    m_refreshDelay = 0;
-    m_refreshUrl.clear();
+    m_navigator.clearRefresh();
     m_root.setDefaults(m_defaults);
     m_root.pictures().setViewImages(m_viewImages);
     m_root.clear();
@@ -231,18 +211,8 @@ void THtmlView::handleMeta(const QString& httpEquiv, const QString& name, const 
 {
     if (OnMeta)
         OnMeta(httpEquiv, name, content);
-    if (!OnMetaRefresh || httpEquiv.compare(QLatin1String("refresh"), Qt::CaseInsensitive) != 0)
-        return;
-    const qsizetype semi = content.indexOf(QLatin1Char(';'));
-    bool ok = false;
-    int delay = content.left(semi < 0 ? content.size() : semi).trimmed().toInt(&ok);
-    if (!ok)
-        delay = -1;
-    if (delay < 0)
-        return;
-    m_refreshDelay = std::max(1, delay);
-    const qsizetype url = content.indexOf(QLatin1String("url="), 0, Qt::CaseInsensitive);
-    m_refreshUrl = url < 0 ? QString() : content.mid(url + 4).trimmed();
+    if (OnMetaRefresh)
+        m_navigator.noteMeta(httpEquiv, content);
 }
 
 bool THtmlView::ScrollToAnchor(const QString& name)
@@ -266,7 +236,7 @@ QString THtmlView::linkTarget(int linkIndex) const
             if (link.href.startsWith(QLatin1Char('#'))) {
                 m_linkTargets << (m_currentFile + link.href).toUpper();
             } else {
-                const AnchorSplit split = SplitAnchor(link.href);
+                const AnchorSplit split = splitAnchor(link.href);
                 m_linkTargets << (ExpandLinkFileName(split.file) + split.anchor).toUpper();
             }
         }
@@ -276,10 +246,11 @@ QString THtmlView::linkTarget(int linkIndex) const
 
 void THtmlView::markVisitedLinks()
 {
-    if (m_visited.isEmpty() || m_root.links().isEmpty())
+    const VisitedLinks& list = m_navigator.visited();
+    if (list.isEmpty() || m_root.links().isEmpty())
         return;
     QSet<QString> visited;
-    for (const QString& entry : m_visited.entries())
+    for (const QString& entry : list.entries())
         visited.insert(entry.toUpper());
     for (int i = 0; i < m_root.links().size(); ++i)
         if (visited.contains(linkTarget(i)))
@@ -288,7 +259,7 @@ void THtmlView::markVisitedLinks()
 
 void THtmlView::addVisited(const QString& target)
 {
-    if (m_visited.add(target) != VisitedLinks::Change::Added)
+    if (m_navigator.visited().add(target) != VisitedLinks::Change::Added)
         return;
     const QString upper = target.toUpper();
     bool marked = false;
@@ -304,8 +275,22 @@ void THtmlView::addVisited(const QString& target)
 
 void THtmlView::recordHistory(const HistoryPage& oldPage)
 {
-    if (m_history.record(oldPage, currentPage()) && OnHistoryChange)
+    m_navigator.recordMove(oldPage);
+}
+
+void THtmlView::historyChanged()
+{
+    if (OnHistoryChange)
         OnHistoryChange();
+}
+
+bool THtmlView::openPage(const HistoryPage& page)
+{
+    if (m_processing)
+        return false;
+    loadFile(page.fileName, page.fileType);
+    setPosition(page.position);
+    return true;
 }
 
 void THtmlView::linkClicked(const QString& url)
@@ -324,10 +309,10 @@ void THtmlView::linkClicked(const QString& url)
         }
         return;
     }
-    const AnchorSplit split = SplitAnchor(url);
+    const AnchorSplit split = splitAnchor(url);
     const QString file = ExpandLinkFileName(split.file);
-    const QString extension = LinkExtension(file);
-    if (IsPageExtension(extension)) {
+    const QString extension = linkExtension(file);
+    if (isPageExtension(extension)) {
         if (file != m_currentFile) {
             LoadDocumentFile(file + split.anchor);
             addVisited(file + split.anchor);
@@ -335,7 +320,7 @@ void THtmlView::linkClicked(const QString& url)
             recordHistory(old);
             addVisited(file + split.anchor);
         }
-    } else if (IsPictureExtension(extension)) {
+    } else if (isPictureExtension(extension)) {
         LoadPictureFile(file);
     }
 }

@@ -33,7 +33,7 @@ int hexValue(QChar c)
 // came from a file URL, whose leading "/" is the root of the file system.
 QString convertUrlForm(const QString& reference, bool& fromFileUrl)
 {
-    QString s = DecodeLinkEscapes(reference);
+    QString s = decodeLinkEscapes(reference);
     fromFileUrl = false;
     if (s.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive)) {
         s.remove(0, 7);  // keeps the "/" that starts the absolute path
@@ -79,7 +79,7 @@ QString joinAndClean(const QString& folder, const QString& name)
 
 }
 
-QString DecodeLinkEscapes(const QString& reference)
+QString decodeLinkEscapes(const QString& reference)
 {
     QString out;
     out.reserve(reference.size());
@@ -138,7 +138,7 @@ QString ExpandLinkFileName(const QString& reference, const LinkContext& context)
     return joinAndClean(folder, name);
 }
 
-AnchorSplit SplitAnchor(const QString& name)
+AnchorSplit splitAnchor(const QString& name)
 {
     const qsizetype hash = name.indexOf(QLatin1Char('#'));
     if (hash < 0)
@@ -146,7 +146,7 @@ AnchorSplit SplitAnchor(const QString& name)
     return {name.left(hash), name.mid(hash, 256)};
 }
 
-QString LinkExtension(const QString& fileName)
+QString linkExtension(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
@@ -155,12 +155,12 @@ QString LinkExtension(const QString& fileName)
     return fileName.mid(dot).toUpper();
 }
 
-bool IsPageExtension(const QString& upperExtension)
+bool isPageExtension(const QString& upperExtension)
 {
     return upperExtension == QLatin1String(".HTM") || upperExtension == QLatin1String(".HTML");
 }
 
-bool IsPictureExtension(const QString& upperExtension)
+bool isPictureExtension(const QString& upperExtension)
 {
     static const char* const pictures[] = {".BMP", ".GIF", ".JPG", ".JPEG", ".PNG"};
     for (const char* p : pictures)

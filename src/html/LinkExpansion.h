@@ -26,7 +26,7 @@ struct LinkContext {
 QString ExpandLinkFileName(const QString& reference, const LinkContext& context);
 
 // The reference with its "%" escapes decoded by the rule above.
-QString DecodeLinkEscapes(const QString& reference);
+QString decodeLinkEscapes(const QString& reference);
 
 // Splits "page.htm#Name" at its first "#": the file part and the anchor
 // part ("#Name", or empty). The anchor is cut to 255 characters after "#".
@@ -34,10 +34,10 @@ struct AnchorSplit {
     QString file;
     QString anchor;
 };
-AnchorSplit SplitAnchor(const QString& name);
+AnchorSplit splitAnchor(const QString& name);
 
 // The extension of `fileName` upper-cased with its dot (".HTM"), or empty.
-QString LinkExtension(const QString& fileName);
+QString linkExtension(const QString& fileName);
 
-bool IsPageExtension(const QString& upperExtension);
-bool IsPictureExtension(const QString& upperExtension);
+bool isPageExtension(const QString& upperExtension);
+bool isPictureExtension(const QString& upperExtension);

@@ -2,7 +2,7 @@
 // The pages shown before, newest first, with the title, document position
 // and file type of each. The current page is always entry 0 after a
 // change; the entry at the history index is refreshed with the page being
-// left. Moving through the history is left to callers.
+// left. HtmlNavigator walks it.
 
 #include "HtmlTypes.h"
 
@@ -31,6 +31,7 @@ public:
     void setIndex(int index);
     int count() const { return int(m_pages.size()); }
     const HistoryPage& page(int i) const { return m_pages.at(i); }
+    void replace(int i, const HistoryPage& page) { m_pages[i] = page; }
 
 private:
     QList<HistoryPage> m_pages;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-ScrollArrangement ArrangeScrollBars(const ScrollInput& in)
+ScrollArrangement arrangeScrollBars(const ScrollInput& in)
 {
     ScrollArrangement out;
     const int b = in.noBorder ? 0 : 2;

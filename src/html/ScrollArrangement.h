@@ -33,4 +33,4 @@ constexpr int kVerticalSmallStep = 16;
 constexpr int kHorizontalSmallStep = 15;
 constexpr int kMaxDocumentWidth = 6000;
 
-ScrollArrangement ArrangeScrollBars(const ScrollInput& in);
+ScrollArrangement arrangeScrollBars(const ScrollInput& in);

@@ -35,16 +35,16 @@ TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
     view.show();
     for (const auto& p : pages) {
         view.LoadDocumentFile(folder.write(p.name, p.bytes));
-        EXPECT_EQ(view.CurrentFile(), folder.path(p.name)) << p.name;
+        EXPECT_EQ(view.currentFile(), folder.path(p.name)) << p.name;
         if (p.shows) {
-            EXPECT_TRUE(view.DocumentRoot().plainText().contains(p.shows)) << p.name;
+            EXPECT_TRUE(view.documentRoot().plainText().contains(p.shows)) << p.name;
         }
-        EXPECT_FALSE(view.PaintPanel()->grab().isNull()) << p.name;
+        EXPECT_FALSE(view.paintPanel()->grab().isNull()) << p.name;
     }
     EXPECT_THROW(view.LoadDocumentFile(folder.path("nul") + QChar(0) + "name.htm"), AppError);
-    view.LoadTextFile(folder.path("binary.htm"));
+    view.loadTextFile(folder.path("binary.htm"));
     view.LoadPictureFile(folder.path("binary.htm"));
-    EXPECT_EQ(view.CurrentFileType(), THtmlFileType::ImgType);
+    EXPECT_EQ(view.currentFileType(), THtmlFileType::ImgType);
 }
 
 TEST(HtmlViewBadInput, CopesWithRealPagesOnThisMachine)
@@ -63,10 +63,10 @@ TEST(HtmlViewBadInput, CopesWithRealPagesOnThisMachine)
     view.show();
     for (const QString& page : pages) {
         view.LoadDocumentFile(page);
-        EXPECT_GT(view.DocumentHeight(), view.MarginHeight()) << qPrintable(page);
-        EXPECT_FALSE(view.DocumentRoot().plainText().trimmed().isEmpty()) << qPrintable(page);
-        for (int i = 0; i < view.DocumentRoot().links().size() && i < 3; ++i)
-            view.ExpandLinkFileName(view.DocumentRoot().links().at(i).href);
-        EXPECT_FALSE(view.PaintPanel()->grab().isNull());
+        EXPECT_GT(view.documentHeight(), view.MarginHeight()) << qPrintable(page);
+        EXPECT_FALSE(view.documentRoot().plainText().trimmed().isEmpty()) << qPrintable(page);
+        for (int i = 0; i < view.documentRoot().links().size() && i < 3; ++i)
+            view.ExpandLinkFileName(view.documentRoot().links().at(i).href);
+        EXPECT_FALSE(view.paintPanel()->grab().isNull());
     }
 }

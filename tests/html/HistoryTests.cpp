@@ -64,16 +64,16 @@ TEST(HtmlViewHistory, CapacityZeroNeverRecordsOrFires)
     view.OnHistoryChange = [&] { ++changes; };
     view.show();
     view.LoadDocumentFile(one);
-    ClickAt(view, LinkPoint(view, 0));
-    EXPECT_EQ(view.CurrentFile(), folder.path("two.htm"));
-    EXPECT_EQ(view.History().count(), 0);
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.currentFile(), folder.path("two.htm"));
+    EXPECT_EQ(view.history().count(), 0);
     EXPECT_EQ(changes, 0);
 }
 
 TEST(HtmlViewHistory, RecordsPagesAndInPageJumps)
 {
     PageFolder folder;
-    const QString one = folder.write("one.htm", LongPage(300, "<a href=\"#middle\">jump</a> <a href=\"two.htm\">two</a>"));
+    const QString one = folder.write("one.htm", longPage(300, "<a href=\"#middle\">jump</a> <a href=\"two.htm\">two</a>"));
     folder.write("two.htm", "<title>Two</title><p>two</p>");
     THtmlView view;
     int changes = 0;
@@ -82,18 +82,18 @@ TEST(HtmlViewHistory, RecordsPagesAndInPageJumps)
     view.show();
     view.LoadDocumentFile(one);
     EXPECT_EQ(changes, 1);
-    ClickAt(view, LinkPoint(view, 0));
-    EXPECT_GT(view.VScrollBarPosition(), 0);
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_GT(view.vScrollBarPosition(), 0);
     EXPECT_EQ(changes, 2) << "a jump inside the page is a history step";
-    view.SetVScrollBarPosition(0);
-    ClickAt(view, LinkPoint(view, 1));
+    view.setVScrollBarPosition(0);
+    clickAt(view, linkPoint(view, 1));
     EXPECT_EQ(changes, 3);
-    ASSERT_EQ(view.History().count(), 3);
-    EXPECT_EQ(view.History().page(0).fileName, folder.path("two.htm"));
-    EXPECT_EQ(view.History().page(0).title, "Two");
-    EXPECT_EQ(view.History().page(1).fileName, one);
+    ASSERT_EQ(view.history().count(), 3);
+    EXPECT_EQ(view.history().page(0).fileName, folder.path("two.htm"));
+    EXPECT_EQ(view.history().page(0).title, "Two");
+    EXPECT_EQ(view.history().page(1).fileName, one);
 
     view.setHistoryMaxCount(1);
-    EXPECT_EQ(view.History().count(), 0);
+    EXPECT_EQ(view.history().count(), 0);
     EXPECT_EQ(changes, 4);
 }

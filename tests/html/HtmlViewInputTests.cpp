@@ -25,38 +25,38 @@ struct ShownPage {
 
 TEST(HtmlViewInput, KeysMoveWithinTheDocument)
 {
-    ShownPage p(LongPage(200, "<pre>" + QByteArray(300, 'w') + "</pre>"));
+    ShownPage p(longPage(200, "<pre>" + QByteArray(300, 'w') + "</pre>"));
     THtmlView& v = p.view;
-    const int visible = v.PaintPanel()->height();
+    const int visible = v.paintPanel()->height();
     p.key(Qt::Key_Up);
-    EXPECT_EQ(v.VScrollBarPosition(), 0) << "Up at the top stays";
+    EXPECT_EQ(v.vScrollBarPosition(), 0) << "Up at the top stays";
     p.key(Qt::Key_Down);
-    EXPECT_EQ(v.VScrollBarPosition(), 16);
+    EXPECT_EQ(v.vScrollBarPosition(), 16);
     p.key(Qt::Key_PageDown);
-    EXPECT_EQ(v.VScrollBarPosition(), 16 + visible - 16);
+    EXPECT_EQ(v.vScrollBarPosition(), 16 + visible - 16);
     p.key(Qt::Key_End);
-    EXPECT_EQ(v.VScrollBarPosition(), v.DocumentHeight() - visible);
+    EXPECT_EQ(v.vScrollBarPosition(), v.documentHeight() - visible);
     p.key(Qt::Key_Down);
-    EXPECT_EQ(v.VScrollBarPosition(), v.DocumentHeight() - visible) << "nothing beyond the end";
+    EXPECT_EQ(v.vScrollBarPosition(), v.documentHeight() - visible) << "nothing beyond the end";
     p.key(Qt::Key_Home);
-    EXPECT_EQ(v.VScrollBarPosition(), 0);
+    EXPECT_EQ(v.vScrollBarPosition(), 0);
     p.key(Qt::Key_Right);
-    EXPECT_EQ(v.HScrollBarPosition(), 15);
+    EXPECT_EQ(v.hScrollBarPosition(), 15);
     p.key(Qt::Key_Left);
     p.key(Qt::Key_Left);
-    EXPECT_EQ(v.HScrollBarPosition(), 0);
+    EXPECT_EQ(v.hScrollBarPosition(), 0);
 
     QWheelEvent wheel(QPointF(10, 10), v.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&v, &wheel);
-    EXPECT_EQ(v.VScrollBarPosition(), 60) << "half the wheel delta";
+    EXPECT_EQ(v.vScrollBarPosition(), 60) << "half the wheel delta";
     EXPECT_TRUE(wheel.isAccepted());
 }
 
 TEST(HtmlViewInput, OneStepScrollRepaintsOnlyTheUncoveredStrip)
 {
-    ShownPage p(LongPage(200));
-    TPaintPanel* panel = p.view.PaintPanel();
+    ShownPage p(longPage(200));
+    TPaintPanel* panel = p.view.paintPanel();
     panel->resetPaintStatistics();
     p.key(Qt::Key_Down);
     QApplication::processEvents();
@@ -72,20 +72,20 @@ TEST(HtmlViewInput, DraggingSelectsAndDoubleClickSelectsAWord)
 {
     ShownPage p("<p>Alpha beta-gamma \xc3\x89tude42 end</p>");
     THtmlView& v = p.view;
-    QWidget* panel = v.PaintPanel();
+    QWidget* panel = v.paintPanel();
     const int y = v.MarginHeight() + 5;
-    SendMouse(panel, QEvent::MouseButtonPress, QPoint(v.MarginWidth() + 1, y), Qt::LeftButton, Qt::LeftButton);
-    SendMouse(panel, QEvent::MouseMove, QPoint(250, y), Qt::NoButton, Qt::LeftButton);
-    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(250, y), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(v.SelStart(), 0);
-    EXPECT_GT(v.SelLength(), 10);
+    sendMouse(panel, QEvent::MouseButtonPress, QPoint(v.MarginWidth() + 1, y), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(panel, QEvent::MouseMove, QPoint(250, y), Qt::NoButton, Qt::LeftButton);
+    sendMouse(panel, QEvent::MouseButtonRelease, QPoint(250, y), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(v.selStart(), 0);
+    EXPECT_GT(v.selLength(), 10);
 
     int doubles = 0;
     v.OnMouseDouble = [&](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
         EXPECT_EQ(button, Qt::LeftButton);
         ++doubles;
     };
-    TDocumentRoot& root = v.DocumentRoot();
+    TDocumentRoot& root = v.documentRoot();
     const QString text = root.plainText();
     const auto pointAt = [&](int index) {
         for (int x = 0; x < 290; ++x)
@@ -100,51 +100,51 @@ TEST(HtmlViewInput, DraggingSelectsAndDoubleClickSelectsAWord)
     for (const auto& c : cases) {
         const QPoint at = pointAt(c.index);
         ASSERT_FALSE(at.isNull());
-        SendMouse(panel, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        EXPECT_EQ(v.SelText(), QString::fromUtf8(c.word));
+        sendMouse(panel, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(v.selText(), QString::fromUtf8(c.word));
     }
     EXPECT_EQ(doubles, 3);
 
     v.setNoSelect(true);
-    EXPECT_EQ(v.SelStart(), -1);
-    SendMouse(panel, QEvent::MouseButtonDblClick, pointAt(1), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(v.SelLength(), 0);
+    EXPECT_EQ(v.selStart(), -1);
+    sendMouse(panel, QEvent::MouseButtonDblClick, pointAt(1), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(v.selLength(), 0);
 }
 
 TEST(HtmlViewInput, DraggingPastTheBottomScrollsTheView)
 {
-    ShownPage p(LongPage(200));
+    ShownPage p(longPage(200));
     THtmlView& v = p.view;
-    QWidget* panel = v.PaintPanel();
-    SendMouse(panel, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
-    SendMouse(panel, QEvent::MouseMove, QPoint(20, v.height() + 40), Qt::NoButton, Qt::LeftButton);
+    QWidget* panel = v.paintPanel();
+    sendMouse(panel, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(panel, QEvent::MouseMove, QPoint(20, v.height() + 40), Qt::NoButton, Qt::LeftButton);
     // Far past the edge, each step moves 8 small steps.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return v.VScrollBarPosition() >= 2 * 8 * 16; }, 5000));
-    EXPECT_EQ(v.VScrollBarPosition() % (8 * 16), 0);
-    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(20, v.height() + 40), Qt::LeftButton, Qt::NoButton);
-    EXPECT_GT(v.SelLength(), 0);
-    const int released = v.VScrollBarPosition();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.vScrollBarPosition() >= 2 * 8 * 16; }, 5000));
+    EXPECT_EQ(v.vScrollBarPosition() % (8 * 16), 0);
+    sendMouse(panel, QEvent::MouseButtonRelease, QPoint(20, v.height() + 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_GT(v.selLength(), 0);
+    const int released = v.vScrollBarPosition();
     QTest::qWait(250);
-    EXPECT_EQ(v.VScrollBarPosition(), released) << "releasing ends auto-scroll";
+    EXPECT_EQ(v.vScrollBarPosition(), released) << "releasing ends auto-scroll";
 }
 
 TEST(HtmlViewInput, MiddleButtonPanMode)
 {
-    ShownPage p(LongPage(300));
+    ShownPage p(longPage(300));
     THtmlView& v = p.view;
-    QWidget* panel = v.PaintPanel();
-    SendMouse(panel, QEvent::MouseButtonPress, QPoint(50, 50), Qt::MiddleButton, Qt::MiddleButton);
-    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::MiddleButton, Qt::NoButton);
+    QWidget* panel = v.paintPanel();
+    sendMouse(panel, QEvent::MouseButtonPress, QPoint(50, 50), Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(panel, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::MiddleButton, Qt::NoButton);
     EXPECT_EQ(panel->cursor().shape(), Qt::SizeVerCursor) << "a motionless middle click keeps pan mode";
-    SendMouse(panel, QEvent::MouseMove, QPoint(50, 150), Qt::NoButton, Qt::NoButton);
+    sendMouse(panel, QEvent::MouseMove, QPoint(50, 150), Qt::NoButton, Qt::NoButton);
     // More than 60 pixels below the start, each step moves 32 pixels down.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return v.VScrollBarPosition() >= 2 * 32; }, 5000));
-    EXPECT_EQ(v.VScrollBarPosition() % 32, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.vScrollBarPosition() >= 2 * 32; }, 5000));
+    EXPECT_EQ(v.vScrollBarPosition() % 32, 0);
     EXPECT_EQ(panel->cursor().shape(), Qt::BitmapCursor);
     p.key(Qt::Key_Shift);
-    const int stopped = v.VScrollBarPosition();
+    const int stopped = v.vScrollBarPosition();
     QTest::qWait(250);
-    EXPECT_EQ(v.VScrollBarPosition(), stopped) << "a key ends pan mode";
+    EXPECT_EQ(v.vScrollBarPosition(), stopped) << "a key ends pan mode";
     EXPECT_NE(panel->cursor().shape(), Qt::SizeVerCursor);
 }
 
@@ -154,16 +154,16 @@ TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
     THtmlView& v = p.view;
     QStringList covered;
     v.OnHotSpotCovered = [&](const QString& src) { covered << src; };
-    const QPoint link = LinkPoint(v, 0);
-    QTest::mouseMove(v.PaintPanel(), link);
-    QTest::mouseMove(v.PaintPanel(), link + QPoint(1, 0));
+    const QPoint link = linkPoint(v, 0);
+    QTest::mouseMove(v.paintPanel(), link);
+    QTest::mouseMove(v.paintPanel(), link + QPoint(1, 0));
     EXPECT_EQ(covered, QStringList({"next.htm"}));
-    EXPECT_EQ(v.PaintPanel()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(v.paintPanel()->cursor().shape(), Qt::PointingHandCursor);
 
     std::optional<TRightClickParameters> right;
     v.OnRightClick = [&](const TRightClickParameters& params) { right = params; };
-    const QRect linkRect = v.DocumentRoot().linkRect(0);
-    ClickAt(v, QPoint(linkRect.left() + 3 + v.MarginWidth(), link.y()), Qt::RightButton);
+    const QRect linkRect = v.documentRoot().linkRect(0);
+    clickAt(v, QPoint(linkRect.left() + 3 + v.MarginWidth(), link.y()), Qt::RightButton);
     ASSERT_TRUE(right);
     EXPECT_EQ(right->URL, "next.htm");
     EXPECT_EQ(right->Target, "side");
@@ -171,7 +171,7 @@ TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
     EXPECT_FALSE(right->Image.isValid());
 
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(v.PaintPanel(), &leave);
+    QApplication::sendEvent(v.paintPanel(), &leave);
     EXPECT_TRUE(QTest::qWaitFor([&] { return covered.size() == 2; }, 5000));
     EXPECT_EQ(covered, QStringList({"next.htm", ""})) << "the hover timer notices the pointer left";
 }

@@ -9,15 +9,15 @@
 TEST(HtmlViewLoading, AnchorInTheNameScrollsToItIgnoringCase)
 {
     PageFolder folder;
-    const QString page = folder.write("page.htm", LongPage(400));
+    const QString page = folder.write("page.htm", longPage(400));
     THtmlView view;
     view.resize(300, 200);
     view.LoadDocumentFile(page + "#middle");
-    EXPECT_EQ(view.CurrentFile(), page);
-    EXPECT_EQ(view.DocumentTitle(), "Long");
-    const int anchorY = view.DocumentRoot().anchorY("MIDDLE");
+    EXPECT_EQ(view.currentFile(), page);
+    EXPECT_EQ(view.documentTitle(), "Long");
+    const int anchorY = view.documentRoot().anchorY("MIDDLE");
     ASSERT_GT(anchorY, 1000);
-    EXPECT_EQ(view.VScrollBarPosition(), anchorY);
+    EXPECT_EQ(view.vScrollBarPosition(), anchorY);
     EXPECT_TRUE(view.VisitedList().contains(page + "#middle"));
     EXPECT_TRUE(view.ScrollToAnchor("#MiDdLe"));
     EXPECT_FALSE(view.ScrollToAnchor("nowhere"));
@@ -26,21 +26,21 @@ TEST(HtmlViewLoading, AnchorInTheNameScrollsToItIgnoringCase)
 TEST(HtmlViewLoading, MissingAnchorStartsANewFileAtTheTopAndKeepsTheSameFilesPlace)
 {
     PageFolder folder;
-    const QString first = folder.write("first.htm", LongPage(400));
-    const QString second = folder.write("second.htm", LongPage(400));
+    const QString first = folder.write("first.htm", longPage(400));
+    const QString second = folder.write("second.htm", longPage(400));
     THtmlView view;
     view.resize(300, 200);
     view.LoadDocumentFile(first);
-    view.SetVScrollBarPosition(900);
-    ASSERT_EQ(view.VScrollBarPosition(), 900);
+    view.setVScrollBarPosition(900);
+    ASSERT_EQ(view.vScrollBarPosition(), 900);
 
     view.LoadDocumentFile(first + "#absent");
-    EXPECT_EQ(view.VScrollBarPosition(), 900) << "same file keeps its place";
+    EXPECT_EQ(view.vScrollBarPosition(), 900) << "same file keeps its place";
     view.LoadDocumentFile(first);
-    EXPECT_EQ(view.VScrollBarPosition(), 900);
+    EXPECT_EQ(view.vScrollBarPosition(), 900);
 
     view.LoadDocumentFile(second + "#absent");
-    EXPECT_EQ(view.VScrollBarPosition(), 0) << "a new file starts at the top";
+    EXPECT_EQ(view.vScrollBarPosition(), 0) << "a new file starts at the top";
 }
 
 TEST(HtmlViewLoading, MissingFileRaisesAndKeepsTheOldDocument)
@@ -61,10 +61,10 @@ TEST(HtmlViewLoading, MissingFileRaisesAndKeepsTheOldDocument)
         EXPECT_EQ(error.message(), "Can't locate file: " + missing);
         EXPECT_EQ(error.kind(), ErrorKind::InputOutput);
     }
-    EXPECT_FALSE(view.Processing());
-    EXPECT_EQ(view.CurrentFile(), page);
-    EXPECT_EQ(view.DocumentTitle(), "Old");
-    EXPECT_TRUE(view.DocumentRoot().plainText().contains("kept"));
+    EXPECT_FALSE(view.processing());
+    EXPECT_EQ(view.currentFile(), page);
+    EXPECT_EQ(view.documentTitle(), "Old");
+    EXPECT_TRUE(view.documentRoot().plainText().contains("kept"));
     EXPECT_THROW(view.LoadDocumentFile(folder.path("")), AppError) << "a folder is no file";
 }
 
@@ -84,51 +84,51 @@ TEST(HtmlViewLoading, LinkClicksLoadPagesShowPicturesAndIgnoreOtherFiles)
     view.OnHotSpotClick = [&](const QString& src, bool&) { clicked << src; };
 
     view.LoadDocumentFile(start);
-    ClickAt(view, LinkPoint(view, 2));
-    EXPECT_EQ(view.CurrentFile(), start) << "a .pdf does nothing";
-    ClickAt(view, LinkPoint(view, 0));
-    EXPECT_EQ(view.CurrentFile(), folder.path("other.htm"));
-    EXPECT_EQ(view.DocumentTitle(), "Other");
+    clickAt(view, linkPoint(view, 2));
+    EXPECT_EQ(view.currentFile(), start) << "a .pdf does nothing";
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.currentFile(), folder.path("other.htm"));
+    EXPECT_EQ(view.documentTitle(), "Other");
     EXPECT_EQ(view.VisitedList().value(0), folder.path("other.htm"));
 
     view.LoadDocumentFile(start);
-    EXPECT_TRUE(view.DocumentRoot().isVisited(0)) << "links to visited pages are marked";
-    EXPECT_FALSE(view.DocumentRoot().isVisited(1));
-    ClickAt(view, LinkPoint(view, 1));
-    EXPECT_EQ(view.CurrentFile(), folder.path("pics/pic.png"));
-    EXPECT_EQ(view.CurrentFileType(), THtmlFileType::ImgType);
-    EXPECT_EQ(view.DocumentWidth(), 40 + 2 * view.MarginWidth());
+    EXPECT_TRUE(view.documentRoot().isVisited(0)) << "links to visited pages are marked";
+    EXPECT_FALSE(view.documentRoot().isVisited(1));
+    clickAt(view, linkPoint(view, 1));
+    EXPECT_EQ(view.currentFile(), folder.path("pics/pic.png"));
+    EXPECT_EQ(view.currentFileType(), THtmlFileType::ImgType);
+    EXPECT_EQ(view.documentWidth(), 40 + 2 * view.MarginWidth());
     EXPECT_EQ(clicked, QStringList({"doc.pdf", "other.htm", "pics/pic.png"}));
 
     view.LoadDocumentFile(start);
     view.OnHotSpotClick = [&](const QString&, bool& handled) { handled = true; };
-    ClickAt(view, LinkPoint(view, 0));
-    EXPECT_EQ(view.CurrentFile(), start) << "a handled click has no default action";
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.currentFile(), start) << "a handled click has no default action";
 }
 
 TEST(HtmlViewLoading, VerticalStyleShowsOnlyTheVerticalBarAndOnlyWhenNeeded)
 {
     PageFolder folder;
     const QString shortPage = folder.write("short.htm", "<p>short</p>");
-    const QString longPage = folder.write("long.htm", LongPage(200, "<pre>" + QByteArray(2000, 'w') + "</pre>"));
+    const QString tallPage = folder.write("long.htm", longPage(200, "<pre>" + QByteArray(2000, 'w') + "</pre>"));
     THtmlView view;
     view.setScrollBars(TScrollStyle::ssVertical);
     view.resize(300, 200);
     view.show();
     view.LoadDocumentFile(shortPage);
-    EXPECT_FALSE(view.VScrollBar()->isVisible());
-    EXPECT_FALSE(view.HScrollBar()->isVisible());
-    EXPECT_EQ(view.PaintPanel()->geometry(), QRect(1, 1, 298, 198));
-    view.LoadDocumentFile(longPage);
-    EXPECT_TRUE(view.VScrollBar()->isVisible());
-    EXPECT_FALSE(view.HScrollBar()->isVisible());
-    EXPECT_GT(view.DocumentWidth(), 300);
+    EXPECT_FALSE(view.vScrollBar()->isVisible());
+    EXPECT_FALSE(view.hScrollBar()->isVisible());
+    EXPECT_EQ(view.paintPanel()->geometry(), QRect(1, 1, 298, 198));
+    view.LoadDocumentFile(tallPage);
+    EXPECT_TRUE(view.vScrollBar()->isVisible());
+    EXPECT_FALSE(view.hScrollBar()->isVisible());
+    EXPECT_GT(view.documentWidth(), 300);
 
     view.setScrollBars(TScrollStyle::ssBoth);
-    EXPECT_TRUE(view.HScrollBar()->isVisible());
+    EXPECT_TRUE(view.hScrollBar()->isVisible());
     view.ClearDocument();
-    EXPECT_FALSE(view.VScrollBar()->isVisible());
-    EXPECT_FALSE(view.HScrollBar()->isVisible());
+    EXPECT_FALSE(view.vScrollBar()->isVisible());
+    EXPECT_FALSE(view.hScrollBar()->isVisible());
 }
 
 TEST(HtmlViewLoading, SettersClampTheirValues)
@@ -160,33 +160,33 @@ TEST(HtmlViewLoading, FrameFollowsBorderStyleAndFocus)
     THtmlView view;
     view.show();
     view.clearFocus();
-    EXPECT_EQ(view.BorderPanel()->frameStyle(), int(QFrame::NoFrame)) << "htFocused without focus";
-    EXPECT_EQ(view.PaintPanel()->pos(), QPoint(1, 1));
+    EXPECT_EQ(view.borderPanel()->frameStyle(), int(QFrame::NoFrame)) << "htFocused without focus";
+    EXPECT_EQ(view.paintPanel()->pos(), QPoint(1, 1));
     view.setBorderStyle(THTMLBorderStyle::htSingle);
-    EXPECT_NE(view.BorderPanel()->frameStyle(), int(QFrame::NoFrame));
+    EXPECT_NE(view.borderPanel()->frameStyle(), int(QFrame::NoFrame));
     view.setBorderStyle(THTMLBorderStyle::htNone);
-    EXPECT_FALSE(view.BorderPanel()->isVisible());
-    EXPECT_EQ(view.PaintPanel()->pos(), QPoint(0, 0));
+    EXPECT_FALSE(view.borderPanel()->isVisible());
+    EXPECT_EQ(view.paintPanel()->pos(), QPoint(0, 0));
 }
 
 TEST(HtmlViewLoading, ResizeKeepsTheContentInView)
 {
     PageFolder folder;
-    const QString page = folder.write("page.htm", LongPage(400));
+    const QString page = folder.write("page.htm", longPage(400));
     THtmlView view;
     view.resize(400, 300);
     view.show();
     view.LoadDocumentFile(page + "#Middle");
-    const quint32 before = view.Position();
+    const quint32 before = view.position();
     view.resize(250, 300);
-    EXPECT_EQ(view.Position(), before);
-    EXPECT_EQ(view.VScrollBarPosition(), view.DocumentRoot().anchorY("MIDDLE"));
-    view.SetPosition(0);
-    EXPECT_EQ(view.VScrollBarPosition(), 0);
-    view.SetPosition(before);
-    EXPECT_EQ(view.Position(), before);
-    view.SetPosition(0xFFFF0000u);
-    EXPECT_EQ(view.Position(), before) << "a section beyond the document is ignored";
+    EXPECT_EQ(view.position(), before);
+    EXPECT_EQ(view.vScrollBarPosition(), view.documentRoot().anchorY("MIDDLE"));
+    view.setPosition(0);
+    EXPECT_EQ(view.vScrollBarPosition(), 0);
+    view.setPosition(before);
+    EXPECT_EQ(view.position(), before);
+    view.setPosition(0xFFFF0000u);
+    EXPECT_EQ(view.position(), before) << "a section beyond the document is ignored";
 }
 
 TEST(HtmlViewLoading, MetaTagsReachTheirEvents)
@@ -217,13 +217,13 @@ TEST(HtmlViewLoading, TextAndPlainTextDocuments)
     THtmlView view;
     QList<QPair<QString, bool>> sounds;
     view.OnSoundRequest = [&](const QString& src, int, bool terminate) { sounds.append({src, terminate}); };
-    view.LoadTextFile(text);
-    EXPECT_EQ(view.CurrentFileType(), THtmlFileType::TextType);
-    EXPECT_TRUE(view.DocumentRoot().plainText().contains("<b>not bold</b>"));
+    view.loadTextFile(text);
+    EXPECT_EQ(view.currentFileType(), THtmlFileType::TextType);
+    EXPECT_TRUE(view.documentRoot().plainText().contains("<b>not bold</b>"));
     view.ParseDocumentText("<bgsound src=a.wav><p>from a string</p>", false);
-    EXPECT_EQ(view.DocumentRoot().plainText().trimmed(), "from a string");
+    EXPECT_EQ(view.documentRoot().plainText().trimmed(), "from a string");
     view.ClearDocument();
-    EXPECT_TRUE(view.DocumentRoot().isEmpty());
+    EXPECT_TRUE(view.documentRoot().isEmpty());
     const QList<QPair<QString, bool>> expected = {{"", true}, {"", true}, {"a.wav", false}, {"", true}};
     EXPECT_EQ(sounds, expected);
 }

@@ -16,14 +16,14 @@ const QByteArray kAnimatedGif(
     "\x00\x08\x00\x00\x02\x07\x84\x8f\xa9\xcb\xed\x5d\x00\x00\x21\xf9\x04\x00\x05\x00\x00\x00\x2c\x00\x00\x00"
     "\x00\x08\x00\x08\x00\x80\x00\x00\xff\x00\x00\x00\x02\x07\x84\x8f\xa9\xcb\xed\x5d\x00\x00\x3b", 101);
 
-QColor PanelPixel(THtmlView& view, QPoint at)
+QColor panelPixel(THtmlView& view, QPoint at)
 {
-    return view.PaintPanel()->grab().toImage().pixelColor(at);
+    return view.paintPanel()->grab().toImage().pixelColor(at);
 }
 
-QPoint PanelPoint(THtmlView& view, const QRect& documentRect)
+QPoint panelPoint(THtmlView& view, const QRect& documentRect)
 {
-    return documentRect.center() + QPoint(view.MarginWidth() - view.HScrollBarPosition(), view.MarginHeight() - view.VScrollBarPosition());
+    return documentRect.center() + QPoint(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
 }
 
 }
@@ -41,9 +41,9 @@ TEST(HtmlViewPictures, MissingAndBrokenPicturesBecomePlaceholders)
     std::vector<THtmlImage> clicked;
     view.OnImageClick = [&](const THtmlImage& image, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { clicked.push_back(image); };
     view.LoadDocumentFile(page);
-    EXPECT_TRUE(view.DocumentRoot().plainText().contains("d"));
+    EXPECT_TRUE(view.documentRoot().plainText().contains("d"));
 
-    TDocumentRoot& root = view.DocumentRoot();
+    TDocumentRoot& root = view.documentRoot();
     const QString text = root.plainText();
     std::vector<THtmlImage> images;
     for (int i = 0; i < text.size(); ++i)
@@ -63,10 +63,10 @@ TEST(HtmlViewPictures, MissingAndBrokenPicturesBecomePlaceholders)
     EXPECT_EQ(images[2].rect.size(), QSize(30, 20));
     EXPECT_EQ(images[2].fileName, folder.path("good.png"));
 
-    ClickAt(view, PanelPoint(view, images[2].rect));
+    clickAt(view, panelPoint(view, images[2].rect));
     ASSERT_EQ(clicked.size(), 1u);
     EXPECT_EQ(clicked[0].source, "good.png");
-    EXPECT_EQ(PanelPixel(view, PanelPoint(view, images[2].rect)), QColor(200, 30, 30));
+    EXPECT_EQ(panelPixel(view, panelPoint(view, images[2].rect)), QColor(200, 30, 30));
 }
 
 TEST(HtmlViewPictures, CacheSharesDecodedPicturesAndAgesThem)
@@ -109,7 +109,7 @@ TEST(HtmlViewPictures, ImageRequestHandlerSuppliesPictures)
             stream = png;
     };
     view.ParseDocumentText("<img src=\"memory:green\">", false);
-    EXPECT_EQ(view.DocumentWidth(), 12 + 2 * view.MarginWidth());
+    EXPECT_EQ(view.documentWidth(), 12 + 2 * view.MarginWidth());
     EXPECT_EQ(asked, QStringList({"memory:green"}));
 }
 
@@ -125,12 +125,12 @@ TEST(HtmlViewPictures, AnimatedPicturesStepWhileVisible)
     const QPoint centre(view.MarginWidth() + 20, view.MarginHeight() + 20);
     QSet<QRgb> seen;
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        seen.insert(PanelPixel(view, centre).rgb());
+        seen.insert(panelPixel(view, centre).rgb());
         return seen.contains(QColor(Qt::red).rgb()) && seen.contains(QColor(Qt::blue).rgb());
     }, 5000));
     view.hide();
     QTest::qWait(200);
-    EXPECT_FALSE(view.DocumentRoot().pictures().animating()) << "a hidden picture stops stepping";
+    EXPECT_FALSE(view.documentRoot().pictures().animating()) << "a hidden picture stops stepping";
 }
 
 TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)
@@ -142,19 +142,19 @@ TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)
         for (int x = 0; x < 10; ++x)
             tile.setPixelColor(x, y, QColor(0, 0, 255));
     tile.save(folder.path("tile.png"));
-    const QString page = folder.write("page.htm", LongPage(100).replace("<body>", "<body background=\"tile.png\" bgcolor=red>"));
+    const QString page = folder.write("page.htm", longPage(100).replace("<body>", "<body background=\"tile.png\" bgcolor=red>"));
     THtmlView view;
     view.resize(300, 200);
     view.show();
     view.LoadDocumentFile(page);
     const QPoint leftMargin(2, 0);  // the margin holds no text
-    EXPECT_EQ(PanelPixel(view, leftMargin + QPoint(0, 2)), QColor(0, 255, 0));
-    EXPECT_EQ(PanelPixel(view, leftMargin + QPoint(0, 7)), QColor(0, 0, 255));
-    view.SetVScrollBarPosition(3);
+    EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 2)), QColor(0, 255, 0));
+    EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 7)), QColor(0, 0, 255));
+    view.setVScrollBarPosition(3);
     QApplication::processEvents();
-    EXPECT_EQ(PanelPixel(view, leftMargin + QPoint(0, 1)), QColor(0, 255, 0));
-    EXPECT_EQ(PanelPixel(view, leftMargin + QPoint(0, 2)), QColor(0, 0, 255));
+    EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 1)), QColor(0, 255, 0));
+    EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 2)), QColor(0, 0, 255));
 
     view.setViewImages(false);
-    EXPECT_EQ(PanelPixel(view, leftMargin + QPoint(0, 2)), QColor(Qt::red)) << "only the page colour";
+    EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 2)), QColor(Qt::red)) << "only the page colour";
 }

@@ -51,16 +51,16 @@ TEST(ExpandLinkFileName, FollowsTheReferenceRules)
 
 TEST(ExpandLinkFileName, SplitsAnchorsAndClassifiesExtensions)
 {
-    EXPECT_EQ(SplitAnchor("page.htm#Name").file, "page.htm");
-    EXPECT_EQ(SplitAnchor("page.htm#Name").anchor, "#Name");
-    EXPECT_EQ(SplitAnchor("page.htm#a#b").anchor, "#a#b");
-    EXPECT_EQ(SplitAnchor("page.htm").anchor, "");
-    EXPECT_EQ(SplitAnchor("p#" + QString(400, 'x')).anchor.size(), 256);
+    EXPECT_EQ(splitAnchor("page.htm#Name").file, "page.htm");
+    EXPECT_EQ(splitAnchor("page.htm#Name").anchor, "#Name");
+    EXPECT_EQ(splitAnchor("page.htm#a#b").anchor, "#a#b");
+    EXPECT_EQ(splitAnchor("page.htm").anchor, "");
+    EXPECT_EQ(splitAnchor("p#" + QString(400, 'x')).anchor.size(), 256);
 
-    EXPECT_EQ(LinkExtension("/a/b.Html"), ".HTML");
-    EXPECT_EQ(LinkExtension("/a.b/c"), "");
-    EXPECT_TRUE(IsPageExtension(".HTM"));
-    EXPECT_FALSE(IsPageExtension(".HTMLX"));
-    EXPECT_TRUE(IsPictureExtension(".JPEG"));
-    EXPECT_FALSE(IsPictureExtension(".PDF"));
+    EXPECT_EQ(linkExtension("/a/b.Html"), ".HTML");
+    EXPECT_EQ(linkExtension("/a.b/c"), "");
+    EXPECT_TRUE(isPageExtension(".HTM"));
+    EXPECT_FALSE(isPageExtension(".HTMLX"));
+    EXPECT_TRUE(isPictureExtension(".JPEG"));
+    EXPECT_FALSE(isPictureExtension(".PDF"));
 }

@@ -36,7 +36,7 @@ QString PageFolder::writePicture(const QString& name, int width, int height, con
     return full;
 }
 
-QByteArray LongPage(int lines, const QByteArray& extra)
+QByteArray longPage(int lines, const QByteArray& extra)
 {
     QByteArray html = "<html><head><title>Long</title></head><body>" + extra;
     for (int i = 0; i < lines; ++i) {
@@ -47,19 +47,19 @@ QByteArray LongPage(int lines, const QByteArray& extra)
     return html + "</body></html>";
 }
 
-QPoint LinkPoint(THtmlView& view, int index)
+QPoint linkPoint(THtmlView& view, int index)
 {
-    const QRect r = view.DocumentRoot().linkRect(index);
-    return r.center() + QPoint(view.MarginWidth() - view.HScrollBarPosition(), view.MarginHeight() - view.VScrollBarPosition());
+    const QRect r = view.documentRoot().linkRect(index);
+    return r.center() + QPoint(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
 }
 
-void ClickAt(THtmlView& view, QPoint point, Qt::MouseButton button)
+void clickAt(THtmlView& view, QPoint point, Qt::MouseButton button)
 {
-    QTest::mousePress(view.PaintPanel(), button, Qt::NoModifier, point);
-    QTest::mouseRelease(view.PaintPanel(), button, Qt::NoModifier, point);
+    QTest::mousePress(view.paintPanel(), button, Qt::NoModifier, point);
+    QTest::mouseRelease(view.paintPanel(), button, Qt::NoModifier, point);
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);

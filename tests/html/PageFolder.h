@@ -28,11 +28,11 @@ private:
 };
 
 // A page `lines` paragraphs long with an anchor named "Middle" halfway.
-QByteArray LongPage(int lines, const QByteArray& extra = QByteArray());
+QByteArray longPage(int lines, const QByteArray& extra = QByteArray());
 
 // The centre of link `index` in the drawing surface's coordinates.
-QPoint LinkPoint(THtmlView& view, int index);
-void ClickAt(THtmlView& view, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+QPoint linkPoint(THtmlView& view, int index);
+void clickAt(THtmlView& view, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 
 // Sends a mouse event with the given buttons held, as a drag would.
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons);
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons);

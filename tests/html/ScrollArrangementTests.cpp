@@ -39,7 +39,7 @@ TEST(ScrollArrangement, PlacesBarsByStyleAndDocumentSize)
         in.scrollBars = c.style;
         in.showVScroll = c.showVScroll;
         in.noBorder = c.noBorder;
-        const ScrollArrangement a = ArrangeScrollBars(in);
+        const ScrollArrangement a = arrangeScrollBars(in);
         EXPECT_EQ(a.verticalShown, c.vertical) << c.what;
         EXPECT_EQ(a.horizontalShown, c.horizontal) << c.what;
         EXPECT_EQ(a.panelWidth, c.panelWidth) << c.what;
@@ -57,11 +57,11 @@ TEST(ScrollArrangement, KeptVerticalBarIsDisabledUntilNeeded)
     in.documentHeight = 100;
     in.scrollBars = TScrollStyle::ssVertical;
     in.showVScroll = true;
-    ScrollArrangement a = ArrangeScrollBars(in);
+    ScrollArrangement a = arrangeScrollBars(in);
     EXPECT_TRUE(a.verticalShown);
     EXPECT_FALSE(a.verticalEnabled);
     in.documentHeight = 1000;
-    a = ArrangeScrollBars(in);
+    a = arrangeScrollBars(in);
     EXPECT_TRUE(a.verticalEnabled);
     EXPECT_EQ(a.verticalLargeStep, a.panelHeight - 16);
     EXPECT_EQ(a.horizontalLargeStep, a.panelWidth + 2 - 20);

@@ -38,11 +38,11 @@ TScrollStyle scrollStyle(const QString& name)
 
 void load(THtmlView& view, const QString& file)
 {
-    const QString extension = LinkExtension(SplitAnchor(file).file);
-    if (IsPictureExtension(extension))
+    const QString extension = linkExtension(splitAnchor(file).file);
+    if (isPictureExtension(extension))
         view.LoadPictureFile(file);
     else if (extension == QLatin1String(".TXT"))
-        view.LoadTextFile(file);
+        view.loadTextFile(file);
     else
         view.LoadDocumentFile(file);
 }
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     view.resize(parser.value(widthOption).toInt(), parser.value(heightOption).toInt());
     view.OnHotSpotCovered = [&view](const QString& src) {
         view.setToolTip(src);
-        view.setWindowTitle(src.isEmpty() ? view.DocumentTitle() : src);
+        view.setWindowTitle(src.isEmpty() ? view.documentTitle() : src);
     };
     try {
         load(view, parser.positionalArguments().first());
@@ -86,8 +86,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "htmlview: %s\n", qPrintable(error.message()));
         return 1;
     }
-    if (!view.DocumentTitle().isEmpty())
-        view.setWindowTitle(view.DocumentTitle());
+    if (!view.documentTitle().isEmpty())
+        view.setWindowTitle(view.documentTitle());
 
     if (parser.isSet(shotOption)) {
         view.show();
