@@ -229,6 +229,14 @@ int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, 
     return m_messageBox->ShowMessageBox(message, iconName, okCaption, cancelCaption);
 }
 
+void MainWindow::SetHighScoreForm(HighScoreForm* form)
+{
+    for (SectionForm* section : std::as_const(m_sectionForms)) {
+        if (auto* test = qobject_cast<TestForm*>(section))
+            test->SetHighScoreForm(form);
+    }
+}
+
 ClipPlayer& MainWindow::MediaPlayer()
 {
     return *m_player;

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ClipPlayer;
+class HighScoreForm;
 class MediaDevice;
 class PictureButton;
 class QLabel;
@@ -40,6 +41,8 @@ public:
 
     // The message box form is created after the main window.
     void SetMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
+    // So is the high-score name dialog, which the Test section uses.
+    void SetHighScoreForm(HighScoreForm* form);
 
     void ShowSection(const QString& formName);
     void SetSectionButtonPictures(const QString& controlName);

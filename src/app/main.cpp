@@ -8,6 +8,7 @@
 #include "app/ShowMessageForm.h"
 #include "content/ContentFiles.h"
 #include "platform/TerminationSignals.h"
+#include "sections/HighScoreForm.h"
 
 #include <QDialog>
 
@@ -40,9 +41,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The About box and the high-score name dialog come with their sections.
+    // The About box comes with the help.
     ShowMessageForm frmShowMessage;
     frmMain->SetMessageBoxForm(&frmShowMessage);
+    HighScoreForm frmHighScore(*frmMain);
+    frmMain->SetHighScoreForm(&frmHighScore);
 
     onTerminationSignal([&frmMain] { frmMain->CloseWithoutQuery(); });
     frmMain->show();

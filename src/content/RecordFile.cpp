@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <utility>
+
 QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
@@ -15,13 +18,33 @@ QByteArray ReadWholeFile(const QString& path)
     return bytes;
 }
 
+namespace {
+constexpr qint64 kWriteBlockSize = 4096;
+WriteProgressFunction writeProgress;
+}
+
+WriteProgressFunction SetWriteProgressFunction(WriteProgressFunction progress)
+{
+    return std::exchange(writeProgress, std::move(progress));
+}
+
 void WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
+    // The bytes go to a new file beside `path`, which replaces it only once
+    // everything is written and flushed; a failure on the way discards it.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw cannotCreateFile(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw cannotWriteFile(path, file.errorString());
+        throw CannotCreateFile(path, file.errorString());
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 block = std::min(kWriteBlockSize, bytes.size() - written);
+        if (file.write(bytes.constData() + written, block) != block)
+            throw CannotWriteFile(path, file.errorString());
+        written += block;
+        if (writeProgress)
+            writeProgress(written);
+    }
+    if (!file.commit())
+        throw CannotWriteFile(path, file.errorString());
 }
 
 void CheckWholeRecords(qsizetype byteCount, int recordSize, const QString& name)

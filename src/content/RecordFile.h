@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The bytes of a whole file. Throws AppError "Cannot open file ..." or
 // "Cannot read file ...".
 QByteArray ReadWholeFile(const QString& path);
@@ -14,6 +16,12 @@ QByteArray ReadWholeFile(const QString& path);
 // Writes `bytes` to a new file beside `path`, then replaces `path` with it.
 // Throws AppError "Cannot create file ..." or "Cannot write file ...".
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Test seam: called after each block of a whole-file write with the bytes
+// written so far; a test throws from it to make the write fail part-way.
+// Returns the function it replaces.
+using WriteProgressFunction = std::function<void(qint64 bytesWritten)>;
+WriteProgressFunction SetWriteProgressFunction(WriteProgressFunction progress);
 
 // Throws AppError (Corrupted) when the bytes end in a partial record;
 // `name` names the file in that message.

@@ -5,6 +5,8 @@
 #include "artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
 #include "content/DecryptContentFile.h"
+#include "content/RecordFile.h"
+#include "content/Records.h"
 #include "content/TBlowfishVariant.h"
 #include "content/TextHelpers.h"
 
@@ -60,9 +62,33 @@ QString SmallWordTree()
     return QStringLiteral("Animals\n\tcat\n\tdog\n\tBirds\n\t\towl\nColours\n\tred\n\tblue\nhello");
 }
 
+void WriteTestTables(const TempFolder& folder, const QList<FixtureRange>& ranges, const QList<FixtureWord>& words)
+{
+    QList<RangeRecord> rangeRecords;
+    for (const FixtureRange& range : ranges)
+        rangeRecords.append({range.first, range.last, range.name});
+    QList<WordRecord> wordRecords;
+    for (const FixtureWord& word : words)
+        wordRecords.append({word.number, word.category, word.category, word.word});
+    WriteEnciphered(folder, QStringLiteral("vranges(e).dat"), SerializeRecords(rangeRecords));
+    WriteEnciphered(folder, QStringLiteral("vdata(e).dat"), SerializeRecords(wordRecords));
+}
+
+QList<FixtureRange> SmallTestRanges()
+{
+    return {{1, 6, "ALL CATEGORIES"}, {1, 3, "Animals"}, {4, 5, "Colours"}};
+}
+
+QList<FixtureWord> SmallTestWords()
+{
+    return {{1, "Animals", "cat"}, {2, "Animals", "dog"}, {3, "Animals", "owl"},
+            {4, "Colours", "red"}, {5, "Colours", "blue"}, {6, "Greetings", "hello"}};
+}
+
 void WriteSmallAppFolder(const TempFolder& folder)
 {
     WriteEncipheredPictures(folder);
     WriteWordTree(folder, SmallWordTree());
     WriteWordClips(folder, {"cat", "dog", "owl", "red", "blue", "hello"});
+    WriteTestTables(folder, SmallTestRanges(), SmallTestWords());
 }

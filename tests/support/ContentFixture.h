@@ -3,6 +3,7 @@
 // and the sections: the word tree, the pictures and, on request, clips.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class TempFolder;
@@ -19,6 +20,23 @@ void WriteWordTree(const TempFolder& folder, const QString& treeText);
 // data\<word>.kvd for each word: a real 320 x 240 MPEG-1 clip of `frames` frames.
 void WriteWordClips(const TempFolder& folder, const QStringList& words, int frames = 10);
 
-// A complete small folder: pictures, the tree below and clips for its words.
+struct FixtureWord {
+    int number;
+    QString category;
+    QString word;
+};
+struct FixtureRange {
+    int first;
+    int last;
+    QString name;
+};
+
+// "vranges(e).dat" and "vdata(e).dat" of the Test.
+void WriteTestTables(const TempFolder& folder, const QList<FixtureRange>& ranges, const QList<FixtureWord>& words);
+
+// A complete small folder: pictures, the tree below, clips for its words and
+// the Test's tables over the same words (SmallTestRanges, SmallTestWords).
 void WriteSmallAppFolder(const TempFolder& folder);
 QString SmallWordTree();
+QList<FixtureRange> SmallTestRanges();
+QList<FixtureWord> SmallTestWords();

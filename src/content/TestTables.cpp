@@ -1,0 +1,41 @@
+#include "content/TestTables.h"
+
+#include "content/RecordFile.h"
+#include "content/TextHelpers.h"
+
+#include <algorithm>
+
+namespace {
+const QString kAllCategories = QStringLiteral("ALL CATEGORIES");
+}
+
+QList<RangeRecord> TestTables::ReadRanges(const QString& path)
+{
+    return ReadRecords<RangeRecord>(path);
+}
+
+QList<WordRecord> TestTables::ReadWords(const QString& path)
+{
+    return ReadRecords<WordRecord>(path);
+}
+
+const RangeRecord* TestTables::FindCategory(const QList<RangeRecord>& ranges, const QString& name)
+{
+    const QString wanted = UpperCaseAscii(name);
+    const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const RangeRecord& range) {
+        return wanted == kAllCategories ? range.name == kAllCategories : UpperCaseAscii(range.name) == wanted;
+    });
+    return found == ranges.end() ? nullptr : &*found;
+}
+
+const WordRecord* TestTables::FirstWord(const QList<WordRecord>& words, qint32 number)
+{
+    const auto found = std::find_if(words.begin(), words.end(), [&](const WordRecord& w) { return w.number == number; });
+    return found == words.end() ? nullptr : &*found;
+}
+
+const WordRecord* TestTables::LastWord(const QList<WordRecord>& words, qint32 number)
+{
+    const auto found = std::find_if(words.rbegin(), words.rend(), [&](const WordRecord& w) { return w.number == number; });
+    return found == words.rend() ? nullptr : &*found;
+}

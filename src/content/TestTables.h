@@ -1,0 +1,25 @@
+#pragma once
+// The two tables of the Test: "vranges.dat" (the categories with their word
+// ranges) and "vdata.dat" (the words), and the look-ups the Test makes in
+// them. Reading throws AppError when a file cannot be read or ends in a
+// partial record.
+
+#include "content/Records.h"
+
+#include <QList>
+#include <QString>
+
+class TestTables {
+public:
+    static QList<RangeRecord> ReadRanges(const QString& path);
+    static QList<WordRecord> ReadWords(const QString& path);
+
+    // The category named `name`: for "ALL CATEGORIES" (in any case) the
+    // record stored exactly so, for any other name the first whose name
+    // matches without regard to case. Null when none matches.
+    static const RangeRecord* FindCategory(const QList<RangeRecord>& ranges, const QString& name);
+
+    // The first and the last record of word `number`; null when none.
+    static const WordRecord* FirstWord(const QList<WordRecord>& words, qint32 number);
+    static const WordRecord* LastWord(const QList<WordRecord>& words, qint32 number);
+};

@@ -1,0 +1,36 @@
+#include "sections/ScoreTexts.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace ScoreTexts {
+
+QString NumberText(double value)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+QStringList RowTexts(const ScoreRecord& record)
+{
+    return {record.name,
+            record.category,
+            NumberText(record.time) + QStringLiteral(" sec"),
+            record.mark,
+            NumberText(record.percentage) + QStringLiteral(" %"),
+            QLocale::system().toString(record.date, QLocale::ShortFormat)};
+}
+
+int CompareShownTexts(const QString& first, const QString& second)
+{
+    static const QCollator collator = [] {
+        QCollator made(QLocale::system());
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        made.setNumericMode(false);
+        return made;
+    }();
+    return collator.compare(first, second);
+}
+
+}

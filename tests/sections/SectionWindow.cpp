@@ -1,0 +1,81 @@
+#include "SectionWindow.h"
+
+#include "player/FakeMediaDevice.h"
+#include "sections/ClickableLabel.h"
+#include "sections/PictureButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void SectionWindow::SetUp()
+{
+    m_oldWait = SetWaitFunction([this](int milliseconds) { m_waits.append(milliseconds); });
+    writeContent();
+    MainWindowOptions options;
+    options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
+    m_main = std::make_unique<MainWindow>(std::move(options));
+    m_messageBox = std::make_unique<ShowMessageForm>();
+    m_main->SetMessageBoxForm(m_messageBox.get());
+    m_highScore = std::make_unique<HighScoreForm>(*m_main);
+    m_main->SetHighScoreForm(m_highScore.get());
+    m_main->show();
+    m_waits.clear();
+}
+
+void SectionWindow::TearDown()
+{
+    m_main.reset();
+    m_highScore.reset();
+    m_messageBox.reset();
+    SetWaitFunction(m_oldWait);
+}
+
+void SectionWindow::writeContent()
+{
+    WriteSmallAppFolder(m_folder);
+}
+
+void SectionWindow::clickBanner(const char* name)
+{
+    m_main->findChild<PictureButton*>(name)->Click();
+}
+
+void SectionWindow::answerMessage(SeenMessage* seen, int answer)
+{
+    WhenModalShown([seen, answer](QWidget* dialog) {
+        auto* ok = dialog->findChild<ClickableLabel*>("lblOk");
+        auto* cancel = dialog->findChild<ClickableLabel*>("lblCancel");
+        if (!ok || !cancel) {
+            ADD_FAILURE() << "expected the message box, found " << dialog->objectName().toStdString();
+            dialog->close();
+            return;
+        }
+        seen->shown = true;
+        seen->text = dialog->findChild<QLabel*>("lblMessage")->text();
+        seen->okCaption = ok->isVisible() ? ok->text() : QString();
+        seen->cancelCaption = cancel->isVisible() ? cancel->text() : QString();
+        ClickWidget(ok->isVisible() && (answer == 1 || !cancel->isVisible()) ? ok : cancel);
+    });
+}
+
+SeenMessage SectionWindow::expectMessage(const std::function<void()>& action, int answer)
+{
+    SeenMessage seen;
+    answerMessage(&seen, answer);
+    action();
+    return seen;
+}
+
+void SectionWindow::answerNameThenMessage(const QString& name, SeenMessage* seen)
+{
+    WhenModalShown([this, name, seen](QWidget* dialog) {
+        if (dialog != m_highScore.get()) {
+            ADD_FAILURE() << "expected the name dialog, found " << dialog->objectName().toStdString();
+            dialog->close();
+            return;
+        }
+        dialog->findChild<QLineEdit*>("edtName")->setText(name);
+        answerMessage(seen);
+        ClickWidget(dialog->findChild<ClickableLabel*>("lblSave"));
+    });
+}

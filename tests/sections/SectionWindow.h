@@ -1,0 +1,53 @@
+#pragma once
+// The real main window over a small enciphered folder, with a fake media
+// device, the waits skipped, and the dialogs created after it (the message
+// box and the high-score name dialog). Tests of the Test and Scores sections
+// derive from it and answer the dialogs as a user would.
+
+#include "ContentFixture.h"
+#include "DialogDriver.h"
+#include "TempFolder.h"
+
+#include "app/MainWindow.h"
+#include "app/ShowMessageForm.h"
+#include "platform/Seams.h"
+#include "sections/HighScoreForm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+struct SeenMessage {
+    QString text;
+    QString okCaption;      // blank when the left-hand button is hidden
+    QString cancelCaption;  // blank when the right-hand button is hidden
+    bool shown = false;
+};
+
+class SectionWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the folder's content before the window is made; the small
+    // folder of ContentFixture by default.
+    virtual void writeContent();
+
+    // Clicks the banner button `name` ("btnTest", "btnScore", ...).
+    void clickBanner(const char* name);
+
+    // Answers the next message box with its visible button (the left-hand
+    // one when both show, unless `answer` is 2) and records what it said.
+    void answerMessage(SeenMessage* seen, int answer = 1);
+    // Runs `action`, answering the message box it shows.
+    SeenMessage expectMessage(const std::function<void()>& action, int answer = 1);
+    // Answers the name dialog with `name` and the message that follows it.
+    void answerNameThenMessage(const QString& name, SeenMessage* seen);
+
+    TempFolder m_folder;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ShowMessageForm> m_messageBox;
+    std::unique_ptr<HighScoreForm> m_highScore;
+    WaitFunction m_oldWait;
+    QList<int> m_waits;
+};
