@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
+class AboutForm;
 class ClipPlayer;
+class Help;
 class MediaDevice;
 class PictureButton;
 class QLabel;
@@ -40,6 +42,10 @@ public:
 
     // The message box form is created after the main window.
     void SetMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
+    // So is the About box, which "&About" shows.
+    void SetAboutForm(AboutForm* form) { m_about = form; }
+    // The version from the version reader, as status panel 1 shows it.
+    QString FileVersion() const { return m_fileVersion; }
 
     void ShowSection(const QString& formName);
     void SetSectionButtonPictures(const QString& controlName);
@@ -69,9 +75,13 @@ private:
     PictureButton* createSectionButton(const QString& name, int left, QWidget* parent);
     void showSectionOf(const QString& buttonName, const QString& formName);
     void btnHelpClick();
+    void showAbout();
 
     TBlowfishVariant blfMain;
     ShowMessageForm* m_messageBox = nullptr;
+    AboutForm* m_about = nullptr;
+    std::unique_ptr<Help> m_help;
+    QString m_fileVersion;
     std::unique_ptr<TempFileList> m_tempFiles;
     std::unique_ptr<ClipPlayer> m_player;
     QList<SectionForm*> m_sectionForms;

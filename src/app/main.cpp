@@ -2,6 +2,7 @@
 // its sections while the splash is up), then the dialogs that the main window
 // uses later, and the message loop.
 
+#include "app/AboutForm.h"
 #include "app/IntroForm.h"
 #include "app/MainWindow.h"
 #include "app/OrukApplication.h"
@@ -40,7 +41,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The About box and the high-score name dialog come with their sections.
+    OrukApplication::SetMainWindow(frmMain.get());
+    // The About box, then the message box; the high-score name dialog comes
+    // with its section.
+    AboutForm frmAbout(frmMain->FileVersion());
+    frmMain->SetAboutForm(&frmAbout);
     ShowMessageForm frmShowMessage;
     frmMain->SetMessageBoxForm(&frmShowMessage);
 
