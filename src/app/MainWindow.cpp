@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/AboutForm.h"
+#include "app/ContactAddresses.h"
+#include "app/Help.h"
 #include "app/ShowMessageForm.h"
 #include "app/VersionInfo.h"
 #include "artwork/Artwork.h"
@@ -34,10 +37,6 @@ constexpr int kClientHeight = 515;
 constexpr int kTopStripHeight = 85;
 constexpr int kStatusBarHeight = 19;
 constexpr int kSplashMilliseconds = 1000;
-
-const QString kFeedbackAddress = QStringLiteral("feedback@velorin-oruk.example");
-const QString kQuestionsAddress = QStringLiteral("questions@velorin-oruk.example");
-const QString kWebSite = QStringLiteral("https://www.velorin-oruk.example/");
 
 // The one place that chooses the program's media device.
 std::unique_ptr<MediaDevice> makeMediaDevice(const MainWindowOptions& options)
@@ -98,8 +97,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 7. The buttons keep the pictures stored with the window.
     ShowSection(QStringLiteral("frmTips"));
     // 8.
-    const QString version = options.fileVersion ? *options.fileVersion : TVersionInfo().FileVersion();
-    statVersion->setText(QStringLiteral("Version: ") + version + QStringLiteral("   "));
+    m_fileVersion = options.fileVersion ? *options.fileVersion : TVersionInfo().FileVersion();
+    statVersion->setText(QStringLiteral("Version: ") + m_fileVersion + QStringLiteral("   "));
+    m_help = std::make_unique<Help>(this);
 
     if (const QSize screen = screenSize(); screen.isValid())
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
@@ -169,7 +169,7 @@ void MainWindow::createMenu()
     help->addSeparator();
     help->addAction(QStringLiteral("&Visit us online"), this, [] { openShellAddress(kWebSite); });
     help->addSeparator();
-    help->addAction(QStringLiteral("&About"));
+    help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout);
     help->addAction(QStringLiteral("&Help"), this, &MainWindow::btnHelpClick);
     help->addSeparator();
 }
@@ -213,7 +213,13 @@ void MainWindow::showSectionOf(const QString& buttonName, const QString& formNam
 
 void MainWindow::btnHelpClick()
 {
-    // The help window comes with the help pages.
+    m_help->Open();
+}
+
+void MainWindow::showAbout()
+{
+    if (m_about)
+        m_about->ShowAbout();
 }
 
 void MainWindow::DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination)

@@ -15,8 +15,10 @@
 #include <memory>
 #include <optional>
 
+class AboutForm;
 class ClipPlayer;
 class HighScoreForm;
+class Help;
 class MediaDevice;
 class PictureButton;
 class QLabel;
@@ -43,6 +45,10 @@ public:
     void SetMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
     // So is the high-score name dialog, which the Test section uses.
     void SetHighScoreForm(HighScoreForm* form);
+    // So is the About box, which "&About" shows.
+    void SetAboutForm(AboutForm* form) { m_about = form; }
+    // The version from the version reader, as status panel 1 shows it.
+    QString FileVersion() const { return m_fileVersion; }
 
     void ShowSection(const QString& formName);
     void SetSectionButtonPictures(const QString& controlName);
@@ -73,9 +79,13 @@ private:
     PictureButton* createSectionButton(const QString& name, int left, QWidget* parent);
     void showSectionOf(const QString& buttonName, const QString& formName);
     void btnHelpClick();
+    void showAbout();
 
     TBlowfishVariant blfMain;
     ShowMessageForm* m_messageBox = nullptr;
+    AboutForm* m_about = nullptr;
+    std::unique_ptr<Help> m_help;
+    QString m_fileVersion;
     std::unique_ptr<TempFileList> m_tempFiles;
     std::unique_ptr<ClipPlayer> m_player;
     QList<SectionForm*> m_sectionForms;

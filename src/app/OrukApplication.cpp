@@ -1,17 +1,50 @@
 #include "app/OrukApplication.h"
 
+#include "app/ExceptionLog.h"
 #include "content/ECipherException.h"
 #include "platform/AppError.h"
 #include "platform/PlainMessage.h"
 
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
 #include <utility>
 
 namespace {
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+std::unique_ptr<ExceptionLog>& exceptionLog()
+{
+    static std::unique_ptr<ExceptionLog> log;
+    return log;
+}
+
+QString focusedControlName()
+{
+    const QWidget* window = mainWindow();
+    const QWidget* control = window ? window->focusWidget() : nullptr;
+    return control ? control->objectName() : QString();
+}
+
+void showAndLog(const QString& message)
+{
+    // The control is named as it was when the error happened, not after the
+    // dialog has taken and given back the focus.
+    const QString controlName = focusedControlName();
+    ShowPlainMessage(message, PlainMessageIcon::Error);
+    if (!exceptionLog())
+        exceptionLog() = std::make_unique<ExceptionLog>();
+    exceptionLog()->Append(controlName, message);
+}
+
 OrukApplication::ErrorHandler& errorHandler()
 {
-    static OrukApplication::ErrorHandler handler = [](const QString& message) {
-        showPlainMessage(message, PlainMessageIcon::Error);
-    };
+    static OrukApplication::ErrorHandler handler = showAndLog;
     return handler;
 }
 }
@@ -54,4 +87,14 @@ void OrukApplication::HandleException(std::exception_ptr error)
 OrukApplication::ErrorHandler OrukApplication::SetErrorHandler(ErrorHandler handler)
 {
     return std::exchange(errorHandler(), std::move(handler));
+}
+
+void OrukApplication::SetMainWindow(QWidget* window)
+{
+    mainWindow() = window;
+}
+
+void OrukApplication::SetExceptionLogFile(const QString& fileName)
+{
+    exceptionLog() = std::make_unique<ExceptionLog>(fileName);
 }

@@ -2,12 +2,17 @@
 // The application object. Every exception that an event handler lets escape
 // (the program's own AppError or any std::exception) is caught here, in
 // notify(), and handed to the one application-wide error handler, so that no
-// exception ever unwinds through Qt and the program goes on.
+// exception ever unwinds through Qt and the program goes on. The handler
+// shows the message in the plain message dialog and, once the user has
+// closed it, appends a line to the exception log naming the main window's
+// focused control.
 
 #include <QApplication>
 
 #include <exception>
 #include <functional>
+
+class QWidget;
 
 class OrukApplication : public QApplication {
     Q_OBJECT
@@ -22,8 +27,14 @@ public:
     static void HandleException(std::exception_ptr error);
 
     // The handler in force: by default the plain message dialog with the
-    // application title as caption. Returns the one it replaces.
+    // application title as caption, then the exception log. Returns the one
+    // it replaces.
     static ErrorHandler SetErrorHandler(ErrorHandler handler);
+
+    // The window whose focused control the log names (none: an empty name).
+    static void SetMainWindow(QWidget* window);
+    // The file the default handler appends to; the program's own by default.
+    static void SetExceptionLogFile(const QString& fileName);
 };
 
 // The message of an exception as the user sees it.

@@ -2,6 +2,7 @@
 // its sections while the splash is up), then the dialogs that the main window
 // uses later, and the message loop.
 
+#include "app/AboutForm.h"
 #include "app/IntroForm.h"
 #include "app/MainWindow.h"
 #include "app/OrukApplication.h"
@@ -41,7 +42,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The About box comes with the help.
+    OrukApplication::SetMainWindow(frmMain.get());
+    // The About box, the message box and the high-score name dialog, in
+    // that order, after the main window.
+    AboutForm frmAbout(frmMain->FileVersion());
+    frmMain->SetAboutForm(&frmAbout);
     ShowMessageForm frmShowMessage;
     frmMain->SetMessageBoxForm(&frmShowMessage);
     HighScoreForm frmHighScore(*frmMain);

@@ -105,7 +105,7 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
     BuildContent(source.path(), app.path(), kPassphrase);
 
     const QStringList expected = {
-        "Tips/greeting.kvd", "Tips/hand shape.jpg", "Tips/wave.png", "Tips/welcome.mhe",
+        "Tips/greeting.kvd", "Tips/hand shape.jpg", "Tips/wave(e).png", "Tips/welcome.mhe",
         "data/blue.kvd", "data/café.kvd", "data/cat.kvd", "data/cow.kvd", "data/dog.kvd", "data/fox.kvd",
         "data/green.kvd", "data/grey.kvd", "data/hen.kvd", "data/pig.kvd", "data/pink.kvd", "data/red.kvd",
         "images/btnTips(e).jpg", "images/btnTipsindent(e).jpg",
@@ -145,7 +145,7 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
 
     EXPECT_EQ(decipher(app.path(), "data/café.kvd"), QByteArray("clip of Café"));
     EXPECT_EQ(decipher(app.path(), "images/btnTipsindent(e).jpg"), "pressed button");
-    EXPECT_EQ(decipher(app.path(), "Tips/wave.png"), "page picture");
+    EXPECT_EQ(decipher(app.path(), "Tips/wave(e).png"), "page picture");
     EXPECT_NE(ReadWholeFile(app.filePath("Tips/welcome.mhe")).left(6), QByteArray("<html>"));
 }
 

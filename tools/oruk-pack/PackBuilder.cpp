@@ -125,8 +125,13 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
             others.append(file);
     }
     others.sort();
-    for (const QString& file : others)
-        plan.add({QStringLiteral("Tips/") + file.mid(folder.size() + 1), {}, file}, file);
+    // A page's own files (its pictures) are enciphered as "name(e).ext", the
+    // name under which the program looks for an enciphered page picture.
+    for (const QString& file : others) {
+        const QString relative = file.mid(folder.size() + 1);
+        const QString stem = StripExtension(relative);
+        plan.add({QStringLiteral("Tips/") + stem + QStringLiteral("(e)") + relative.mid(stem.size()), {}, file}, file);
+    }
 }
 
 void writeEnciphered(TBlowfishVariant& cipher, const Output& output, const QString& appFolder)

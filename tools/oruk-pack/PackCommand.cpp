@@ -26,7 +26,8 @@ Usage:
         images/NAME.jpg         -> images/NAME(e).jpg
         clips/WORD.mpg          -> data/word.kvd
         tips/FILE (in tips.tsv) -> Tips/name.kvd | .jpg | .mhe; other files
-                                   under tips/ keep their names
+                                   under tips/ (page pictures) become
+                                   Tips/NAME(e).EXT
       Tables are tab-separated UTF-8; empty lines and "#" lines are skipped.
   oruk-pack encipher IN OUT
   oruk-pack decipher IN OUT

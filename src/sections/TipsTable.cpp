@@ -1,0 +1,33 @@
+#include "sections/TipsTable.h"
+
+#include "content/TextHelpers.h"
+#include "platform/FileErrors.h"
+
+#include <QFile>
+
+std::optional<TipRecord> FindTipRecord(const QString& tableFile, const QString& tipName)
+{
+    QFile file(tableFile);
+    OpenFileForReading(file);
+    const QString wanted = UpperCaseAscii(tipName);
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.read(TipRecord::Size);
+        if (bytes.size() != TipRecord::Size)
+            throw CannotReadFile(tableFile, QStringLiteral("The file ends inside a tip record."));
+        TipRecord record = TipRecord::FromBytes(bytes.constData());
+        if (UpperCaseAscii(StripExtension(record.fileName)) == wanted)
+            return record;
+    }
+    return std::nullopt;
+}
+
+TipKind TipKindOf(const QString& kindCode)
+{
+    if (kindCode == QLatin1String("KVX"))
+        return TipKind::Clip;
+    if (kindCode == QLatin1String("JPG"))
+        return TipKind::Picture;
+    if (kindCode == QLatin1String("HTM"))
+        return TipKind::Page;
+    return TipKind::Unknown;
+}

@@ -1,0 +1,175 @@
+#include "ContentFixture.h"
+#include "DialogDriver.h"
+#include "TempFolder.h"
+
+#include "app/AboutForm.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "app/ShowMessageForm.h"
+#include "app/UrlLabel.h"
+#include "html/HtmlView.h"
+#include "platform/AppError.h"
+#include "platform/Seams.h"
+#include "player/FakeMediaDevice.h"
+#include "sections/PictureButton.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldWait = SetWaitFunction([](int) {});
+        WriteEncipheredPictures(m_folder);
+        WriteWordTree(m_folder, SmallWordTree());
+        MainWindowOptions options;
+        options.fileVersion = QStringLiteral("3.1.4.0");
+        options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
+        m_window = std::make_unique<MainWindow>(std::move(options));
+        m_window->SetMessageBoxForm(&m_messageBox);
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        SetWaitFunction(m_oldWait);
+    }
+
+    QAction* helpItem(const QString& text) const
+    {
+        for (QAction* menu : m_window->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (menu->text() == "&Help" && item->text() == text)
+                    return item;
+        return nullptr;
+    }
+
+    TempFolder m_folder;
+    ShowMessageForm m_messageBox;
+    std::unique_ptr<MainWindow> m_window;
+    WaitFunction m_oldWait;
+};
+}
+
+TEST_F(ShellTest, AboutTwiceShowsOneBoxWithTheStatusBarVersion)
+{
+    AboutForm about(m_window->FileVersion());
+    m_window->SetAboutForm(&about);
+    m_window->show();
+    helpItem("&About")->trigger();
+    helpItem("&About")->trigger();
+
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        shown += widget->objectName() == "frmAbout" && widget->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(about.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the main window stays usable";
+    EXPECT_EQ(about.size(), QSize(415, 339));
+    EXPECT_EQ(about.findChild<QLabel*>("lblVersion")->text(), "3.1.4.0");
+    EXPECT_EQ(about.findChild<QLabel*>("lblProduct")->text(), "Velorin Oruk Pro");
+    EXPECT_FALSE(about.findChild<QLabel*>("lblCompany")->isVisibleTo(&about));
+
+    ClickWidget(about.findChild<QLabel*>("lblClose"));
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(UrlLabel, OpensItsAddressAndBeepsWhenRefused)
+{
+    TUrlLabel label("urlWebSite", nullptr);
+    label.setUrl("https://example.org/");
+    EXPECT_TRUE(label.font().underline());
+    EXPECT_EQ(label.toolTip(), "https://example.org/");
+
+    QStringList asked;
+    bool accept = true;
+    const auto old = TUrlLabel::SetShellOpen([&](const QString& address) {
+        asked << address;
+        return accept;
+    });
+    QSignalSpy opened(&label, &TUrlLabel::opened);
+    label.show();
+    ClickWidget(&label);
+    accept = false;
+    ClickWidget(&label);
+    TUrlLabel::SetShellOpen(old);
+
+    EXPECT_EQ(asked, QStringList({"https://example.org/", "https://example.org/"}));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0][0].toBool());
+    EXPECT_FALSE(opened[1][0].toBool());
+}
+
+TEST(UrlLabel, HoverColourComesBackOnceTheMouseHasLeft)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* label = new TUrlLabel("urlWebSite", &window);
+    label->setUrl("https://example.org/");
+    label->setGeometry(10, 10, 200, 20);
+    window.show();
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+    QApplication::sendEvent(label, &enter);
+    EXPECT_TRUE(label->hovering());
+    EXPECT_TRUE(label->styleSheet().contains("rgb(246, 205, 3)"));
+    EXPECT_EQ(label->hoverTimer()->interval(), 100);
+
+    QCursor::setPos(window.mapToGlobal(QPoint(290, 90)));
+    QTRY_VERIFY_WITH_TIMEOUT(!label->hovering(), 1000);
+    EXPECT_FALSE(label->hoverTimer()->isActive());
+    EXPECT_TRUE(label->styleSheet().contains("rgb(255, 255, 255)"));
+}
+
+TEST_F(ShellTest, HelpOpensTheHelpFileAtItsTopicUnderTheHourglass)
+{
+    QString filler;
+    for (int i = 0; i < 200; ++i)
+        filler += "<p>line</p>";
+    m_folder.write("oruk_pro3.hlp", ("<html><body>" + filler + "<p><a name=\"Scribble10\">Topic</a></p>" + filler +
+                                     "</body></html>").toUtf8());
+    m_window->show();
+    helpItem("&Help")->trigger();
+    auto* help = m_window->findChild<HelpWindow*>("frmHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->viewer()->CurrentFile(), Help::HelpFile());
+    EXPECT_GT(help->viewer()->VScrollBarPosition(), 0) << "scrolled to the topic";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The button opens the same window again.
+    help->viewer()->SetVScrollBarPosition(0);
+    Qt::CursorShape whileLoading = Qt::ArrowCursor;
+    help->viewer()->OnProcessing = [&whileLoading](bool) {
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            whileLoading = cursor->shape();
+    };
+    ClickWidget(m_window->findChild<QWidget*>("btnHelp"));
+    EXPECT_EQ(whileLoading, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(m_window->findChildren<HelpWindow*>().size(), 1);
+    EXPECT_GT(help->viewer()->VScrollBarPosition(), 0);
+}
+
+TEST_F(ShellTest, MissingHelpFileIsReportedAndTheCursorComesBack)
+{
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    try {
+        m_window->findChild<PictureButton*>("btnHelp")->Click();
+        ADD_FAILURE() << "a missing help file is reported";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Can't locate file: " + Help::HelpFile());
+    }
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
