@@ -25,7 +25,7 @@ app="${ORUK_APP:-$build/app}"
 pack="${ORUK_PACK:-$build/tools/bin/oruk-pack}"
 export QT_QPA_PLATFORM=offscreen
 # Qt and the system libraries keep some memory for the life of the process.
-export LSAN_OPTIONS="suppressions=$root/bench/fuzz/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:allocator_may_return_null=1"
 
 seed() {  # seed TARGET FILE...
