@@ -33,9 +33,9 @@ const std::vector<std::pair<QString, Painter>>& Catalogue()
             {QStringLiteral("btnHelp"), ButtonArt::Section::Help},
         };
         for (const auto& [name, section] : sections) {
-            list.emplace_back(name, [section] { return ButtonArt::SectionButton(section, Look::Normal); });
+            list.emplace_back(name, [section = section] { return ButtonArt::SectionButton(section, Look::Normal); });
             list.emplace_back(name + QStringLiteral("indent"),
-                              [section] { return ButtonArt::SectionButton(section, Look::Pressed); });
+                              [section = section] { return ButtonArt::SectionButton(section, Look::Pressed); });
         }
         const std::pair<QString, ButtonArt::Media> media[] = {
             {QStringLiteral("btnPlay"), ButtonArt::Media::Play},
@@ -44,9 +44,9 @@ const std::vector<std::pair<QString, Painter>>& Catalogue()
             {QStringLiteral("btnStop"), ButtonArt::Media::Stop},
         };
         for (const auto& [name, kind] : media) {
-            list.emplace_back(name, [kind] { return ButtonArt::MediaButton(kind, Look::Normal); });
+            list.emplace_back(name, [kind = kind] { return ButtonArt::MediaButton(kind, Look::Normal); });
             list.emplace_back(name + QStringLiteral("indent"),
-                              [kind] { return ButtonArt::MediaButton(kind, Look::Pressed); });
+                              [kind = kind] { return ButtonArt::MediaButton(kind, Look::Pressed); });
         }
         // One plain button picture lies under every caption label.
         list.emplace_back(QStringLiteral("msgButton"), ButtonArt::MessageButton);
