@@ -40,9 +40,9 @@ QString loadTree(const QString& plain)
     return QStringLiteral("%1 top-level nodes").arg(tree.topLevelItemCount());
 }
 
-QString loadPicture(const QString& plain)
+QString loadPictureOutcome(const QString& plain)
 {
-    const QImage picture = LoadPicture(plain);
+    const QImage picture = ::loadPicture(plain);
     return QStringLiteral("%1 x %2 picture").arg(picture.width()).arg(picture.height());
 }
 
@@ -52,13 +52,13 @@ QString loadClip(const QString& plain)
     QWidget panel;
     panel.resize(320, 240);
     FfmpegMediaDevice device;
-    device.Open(plain, &panel);
-    const int length = device.Length();
+    device.open(plain, &panel);
+    const int length = device.length();
     for (int position = 0; position <= length; ++position) {
-        device.Seek(position);
+        device.seek(position);
         device.currentFrameImage();
     }
-    device.Close();
+    device.close();
     return QStringLiteral("%1 frames").arg(length);
 }
 
@@ -70,7 +70,7 @@ QString loadPage(const QString& plain)
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     view.render(&painter);
-    return QStringLiteral("page %1 pixels high").arg(view.DocumentHeight());
+    return QStringLiteral("page %1 pixels high").arg(view.documentHeight());
 }
 
 void damagePlainCopy(const QString& plain, const PlainDamage& damage)
@@ -90,7 +90,7 @@ QString load(ContentKind kind, const QString& plain)
     case ContentKind::WordsTable: return loadTable<WordRecord>(plain);
     case ContentKind::TipsTable: return loadTable<TipRecord>(plain);
     case ContentKind::Tree: return loadTree(plain);
-    case ContentKind::Picture: return loadPicture(plain);
+    case ContentKind::Picture: return loadPictureOutcome(plain);
     case ContentKind::Clip: return loadClip(plain);
     case ContentKind::Page: return loadPage(plain);
     case ContentKind::Unknown: break;

@@ -2,7 +2,8 @@
 
 #include "app/ContactAddresses.h"
 #include "app/UrlLabel.h"
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
+#include "platform/ScreenSize.h"
 #include "platform/Seams.h"
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
@@ -81,7 +82,7 @@ AboutForm::AboutForm(const QString& version, QWidget* parent)
     describe(lblClose, QStringLiteral("Close"), QStringLiteral("Close this box"));
     connect(lblClose, &ClickableLabel::clicked, this, &AboutForm::btnCloseClick);
 
-    if (const QSize screen = ScreenSize(); screen.isValid())
+    if (const QSize screen = screenSize(); screen.isValid())
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 

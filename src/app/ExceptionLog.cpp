@@ -46,5 +46,5 @@ void ExceptionLog::Append(const QDateTime& when, const QString& controlName, con
     if (failure.isEmpty() || m_failureReported)
         return;
     m_failureReported = true;
-    ShowPlainMessage(QStringLiteral("The error log cannot be written: ") + m_fileName + QStringLiteral(": ") + failure);
+    showPlainMessage(QStringLiteral("The error log cannot be written: ") + m_fileName + QStringLiteral(": ") + failure);
 }

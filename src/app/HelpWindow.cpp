@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "html/HtmlView.h"
+#include "platform/ScreenSize.h"
 #include "platform/Seams.h"
 
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Velorin Oruk Pro Help"));
     resize(700, 560);
-    if (const QSize screen = ScreenSize(); screen.isValid())
+    if (const QSize screen = screenSize(); screen.isValid())
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 
     htmHelp = new THtmlView(this);

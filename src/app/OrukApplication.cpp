@@ -36,7 +36,7 @@ void showAndLog(const QString& message)
     // The control is named as it was when the error happened, not after the
     // dialog has taken and given back the focus.
     const QString controlName = focusedControlName();
-    ShowPlainMessage(message, PlainMessageIcon::Error);
+    showPlainMessage(message, PlainMessageIcon::Error);
     if (!exceptionLog())
         exceptionLog() = std::make_unique<ExceptionLog>();
     exceptionLog()->Append(controlName, message);

@@ -34,17 +34,17 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
     // everything is written and flushed; a failure on the way discards it.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw CannotCreateFile(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 block = std::min(kWriteBlockSize, bytes.size() - written);
         if (file.write(bytes.constData() + written, block) != block)
-            throw CannotWriteFile(path, file.errorString());
+            throw cannotWriteFile(path, file.errorString());
         written += block;
         if (writeProgress)
             writeProgress(written);
     }
     if (!file.commit())
-        throw CannotWriteFile(path, file.errorString());
+        throw cannotWriteFile(path, file.errorString());
 }
 
 void CheckWholeRecords(qsizetype byteCount, int recordSize, const QString& name)

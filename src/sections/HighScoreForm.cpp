@@ -1,6 +1,6 @@
 #include "sections/HighScoreForm.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"
@@ -106,7 +106,7 @@ void HighScoreForm::showCongratulations(const QString& message)
 
 void HighScoreForm::RecordTestResult(const TestResult& result)
 {
-    ScoreFile scores(ContentPath(QStringLiteral("scores.dat")));
+    ScoreFile scores(contentPath(QStringLiteral("scores.dat")));
     scores.createIfMissing();
     QList<ScoreRecord> table = scores.readForRewrite();
 

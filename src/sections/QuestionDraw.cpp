@@ -7,7 +7,7 @@
 namespace {
 int drawWord(int rangeFirst, int rangeEnd)
 {
-    return rangeFirst + RandomInt(rangeEnd - rangeFirst);
+    return rangeFirst + randomInt(rangeEnd - rangeFirst);
 }
 }
 
@@ -47,7 +47,7 @@ QList<int> QuestionDraw::DrawQuestionWords(int rangeFirst, int rangeEnd, int que
 
 std::array<int, 3> QuestionDraw::ChooseDistractors(int rangeFirst, int rangeEnd, int questionWord, int previousWord)
 {
-    Randomize();
+    randomize();
     std::array<int, 3> distractors{};
     for (int i = 0; i < 3; ++i) {
         int word = 0;

@@ -26,7 +26,7 @@ int recordIndex(const QTreeWidgetItem* row)
 
 ScoresForm::ScoresForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmScores"), host, panel)
 {
-    SetBackgroundPicture(QStringLiteral("skinScores"));
+    setBackgroundPicture(QStringLiteral("skinScores"));
     createScoreList();
 }
 
@@ -83,7 +83,7 @@ void ScoresForm::FormShow()
 
 void ScoresForm::LoadScoreList()
 {
-    ScoreFile scores(ContentPath(kScoreFile));
+    ScoreFile scores(contentPath(kScoreFile));
     if (!scores.exists())
         return;
     // A file cut short shows its whole records; the rest stays on disk.
@@ -116,7 +116,7 @@ void ScoresForm::Delete1Click()
         if (!row->isSelected())
             kept.append(m_records[recordIndex(row)]);
     }
-    ScoreFile scores(ContentPath(kScoreFile));
+    ScoreFile scores(contentPath(kScoreFile));
     if (scores.exists())
         scores.readForRewrite();  // a damaged table is never rewritten
     scores.write(kept);

@@ -65,11 +65,11 @@ bool TipPageResources::isPictureLink(const QString& link)
 
 QString TipPageResources::decipheredPicture(const QString& path)
 {
-    const QString plain = ContentPath(kTipsFolder + path);
+    const QString plain = contentPath(kTipsFolder + path);
     if (QFileInfo(plain).isFile())
         return plain;
     const QString enciphered =
-        ContentPath(kTipsFolder + StripExtension(path) + QStringLiteral("(e)") + extensionOf(path));
+        contentPath(kTipsFolder + StripExtension(path) + QStringLiteral("(e)") + extensionOf(path));
     if (!QFileInfo(enciphered).isFile())
         return {};
     const QString copy = m_host.TempFiles().NewCopyName(extensionOf(path));
@@ -100,7 +100,7 @@ QString TipPageResources::pageCopy(const QString& link)
     const Reference reference = *relativeReference(link);
     const QString copy = m_host.TempFiles().NewCopyName(QStringLiteral(".html"));
     m_host.DecryptContentFile(kContentPassphrase,
-                              ContentPath(kTipsFolder + LowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
+                              contentPath(kTipsFolder + LowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
                               copy);
     return copy + reference.anchor;
 }
@@ -112,6 +112,6 @@ QString TipPageResources::pictureFile(const QString& link)
     const QString path = relativeReference(link)->path;
     const QString file = decipheredPicture(path);
     if (file.isEmpty())
-        throw AppError(QStringLiteral("Can't locate file: ") + ContentPath(kTipsFolder + path), ErrorKind::InputOutput);
+        throw AppError(QStringLiteral("Can't locate file: ") + contentPath(kTipsFolder + path), ErrorKind::InputOutput);
     return file;
 }

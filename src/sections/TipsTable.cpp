@@ -8,12 +8,12 @@
 std::optional<TipRecord> FindTipRecord(const QString& tableFile, const QString& tipName)
 {
     QFile file(tableFile);
-    OpenFileForReading(file);
+    openFileForReading(file);
     const QString wanted = UpperCaseAscii(tipName);
     while (!file.atEnd()) {
         const QByteArray bytes = file.read(TipRecord::Size);
         if (bytes.size() != TipRecord::Size)
-            throw CannotReadFile(tableFile, QStringLiteral("The file ends inside a tip record."));
+            throw cannotReadFile(tableFile, QStringLiteral("The file ends inside a tip record."));
         TipRecord record = TipRecord::FromBytes(bytes.constData());
         if (UpperCaseAscii(StripExtension(record.fileName)) == wanted)
             return record;

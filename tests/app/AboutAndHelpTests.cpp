@@ -11,7 +11,7 @@
 #include "html/HtmlView.h"
 #include "platform/AppError.h"
 #include "platform/Seams.h"
-#include "player/FakeMediaDevice.h"
+#include "FakeMediaDevice.h"
 #include "sections/PictureButton.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oldWait = SetWaitFunction([](int) {});
+        m_oldWait = setWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
         MainWindowOptions options;
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        SetWaitFunction(m_oldWait);
+        setWaitFunction(m_oldWait);
     }
 
     QAction* helpItem(const QString& text) const
@@ -141,12 +141,12 @@ TEST_F(ShellTest, HelpOpensTheHelpFileAtItsTopicUnderTheHourglass)
     auto* help = m_window->findChild<HelpWindow*>("frmHelp");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->viewer()->CurrentFile(), Help::HelpFile());
-    EXPECT_GT(help->viewer()->VScrollBarPosition(), 0) << "scrolled to the topic";
+    EXPECT_EQ(help->viewer()->currentFile(), Help::HelpFile());
+    EXPECT_GT(help->viewer()->vScrollBarPosition(), 0) << "scrolled to the topic";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The button opens the same window again.
-    help->viewer()->SetVScrollBarPosition(0);
+    help->viewer()->setVScrollBarPosition(0);
     Qt::CursorShape whileLoading = Qt::ArrowCursor;
     help->viewer()->OnProcessing = [&whileLoading](bool) {
         if (const QCursor* cursor = QApplication::overrideCursor())
@@ -156,14 +156,14 @@ TEST_F(ShellTest, HelpOpensTheHelpFileAtItsTopicUnderTheHourglass)
     EXPECT_EQ(whileLoading, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(m_window->findChildren<HelpWindow*>().size(), 1);
-    EXPECT_GT(help->viewer()->VScrollBarPosition(), 0);
+    EXPECT_GT(help->viewer()->vScrollBarPosition(), 0);
 }
 
 TEST_F(ShellTest, MissingHelpFileIsReportedAndTheCursorComesBack)
 {
     QApplication::setOverrideCursor(Qt::CrossCursor);
     try {
-        m_window->findChild<PictureButton*>("btnHelp")->Click();
+        m_window->findChild<PictureButton*>("btnHelp")->click();
         ADD_FAILURE() << "a missing help file is reported";
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), "Can't locate file: " + Help::HelpFile());

@@ -223,7 +223,7 @@ TEST_F(ClipPlayerTest, StateFollowsEachOperationAndEveryChangeIsReported)
 
 TEST_F(ClipPlayerTest, AClipStoppedWhileEventsRunBeforePlayIsNotStarted)
 {
-    SetWaitFunction([this](int) { m_player->StopClip(); });
+    setWaitFunction([this](int) { m_player->StopClip(); });
     const QString clip = clipName("word.mpg");
     m_player->PlayClip(clip, &m_panel, &m_bar);
     EXPECT_EQ(m_fake->calls(), QStringList({"Close", "Open " + clip, "Stop"}));

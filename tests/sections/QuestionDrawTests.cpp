@@ -41,13 +41,13 @@ TEST(QuestionDraw, QuestionWordsAreAllDifferentWordsOfTheRange)
 TEST(QuestionDraw, RepeatedDrawsAreThrownAway)
 {
     QList<int> sequence = {3, 3, 0, 3, 0, 1, 2, 4, 5};
-    const RandomFunction old = SetRandomFunction([&](int range) {
+    const RandomFunction old = setRandomFunction([&](int range) {
         EXPECT_EQ(range, 6);
         return sequence.takeFirst();
     });
     int pumped = 0;
     const QList<int> drawn = QuestionDraw::DrawQuestionWords(10, 16, 5, [&] { ++pumped; });
-    SetRandomFunction(old);
+    setRandomFunction(old);
     EXPECT_EQ(drawn, (QList<int>{13, 10, 11, 12, 14, 15}));
     EXPECT_EQ(pumped, 9);
 }

@@ -1,6 +1,6 @@
 #include "SectionWindow.h"
 
-#include "player/FakeMediaDevice.h"
+#include "FakeMediaDevice.h"
 #include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
 
@@ -9,7 +9,7 @@
 
 void SectionWindow::SetUp()
 {
-    m_oldWait = SetWaitFunction([this](int milliseconds) { m_waits.append(milliseconds); });
+    m_oldWait = setWaitFunction([this](int milliseconds) { m_waits.append(milliseconds); });
     writeContent();
     MainWindowOptions options;
     options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
@@ -27,7 +27,7 @@ void SectionWindow::TearDown()
     m_main.reset();
     m_highScore.reset();
     m_messageBox.reset();
-    SetWaitFunction(m_oldWait);
+    setWaitFunction(m_oldWait);
 }
 
 void SectionWindow::writeContent()
@@ -37,7 +37,7 @@ void SectionWindow::writeContent()
 
 void SectionWindow::clickBanner(const char* name)
 {
-    m_main->findChild<PictureButton*>(name)->Click();
+    m_main->findChild<PictureButton*>(name)->click();
 }
 
 void SectionWindow::answerMessage(SeenMessage* seen, int answer)

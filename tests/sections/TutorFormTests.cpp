@@ -307,7 +307,7 @@ TEST(TutorStartUp, AMalformedTreeFileFailsTheStartWithItsLevelError)
     TempFolder folder;
     WriteEncipheredPictures(folder);
     WriteWordTree(folder, "Animals\n\tcat\n\t\t\tdog\n");
-    const WaitFunction oldWait = SetWaitFunction([](int) {});
+    const WaitFunction oldWait = setWaitFunction([](int) {});
     MainWindowOptions options;
     options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
     QString error;
@@ -316,7 +316,7 @@ TEST(TutorStartUp, AMalformedTreeFileFailsTheStartWithItsLevelError)
     } catch (const AppError& caught) {
         error = caught.message();
     }
-    SetWaitFunction(oldWait);
+    setWaitFunction(oldWait);
     EXPECT_EQ(error, "Invalid level (3) for item \"dog\"");
 }
 

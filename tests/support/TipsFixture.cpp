@@ -3,7 +3,7 @@
 #include "ContentFixture.h"
 #include "TempFolder.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
 #include "content/RecordFile.h"
 
