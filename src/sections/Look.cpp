@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-void ApplyWindowLook(QWidget* widget)
+void applyWindowLook(QWidget* widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, kWindowColour);

@@ -12,7 +12,7 @@ SectionForm::SectionForm(const QString& objectName, SectionHost& host, QWidget* 
 {
     setObjectName(objectName);
     setGeometry(panel->rect());
-    ApplyWindowLook(this);
+    applyWindowLook(this);
     hide();
 }
 

@@ -9,6 +9,7 @@
 #include "sections/AccessibleText.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
+#include "sections/Look.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionHost.h"
 #include "sections/TabFocus.h"
@@ -71,7 +72,7 @@ void TutorForm::createSearchControls()
 
     lblSeachTutor = new ClickableLabel(QStringLiteral("lblSeachTutor"), this);
     lblSeachTutor->setToolTip(QStringLiteral("Search and Reset"));
-    lblSeachTutor->setStyleSheet(QStringLiteral("color: rgb(255, 201, 0); font-weight: bold;"));
+    lblSeachTutor->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(kSearchLabelColour.name()));
     lblSeachTutor->setAlignment(Qt::AlignCenter);
     lblSeachTutor->setGeometry(216, 40, 50, 22);
     lblSeachTutor->hide();
