@@ -221,7 +221,7 @@ void TutorForm::btnPlayClick()
 void TutorForm::btnSlowPlayClick()
 {
     ClipPlayer& player = m_host.MediaPlayer();
-    if (!isWordSelected() || !IsNonBlank(player.currentFileName()))
+    if (!isWordSelected() || player.state() == ClipPlayer::State::None)
         return showTutorMessage();
     moveFocusOffTrackBar();
     player.SlowPlayClip(150, player.currentFileName(), tbarTutor, panVideo);
@@ -300,7 +300,7 @@ void TutorForm::tbarTutorEnter()
     ClipPlayer& player = m_host.MediaPlayer();
     player.stopSlowPlayTimer();
     tbarTutor->attachChangeHandler();
-    if (IsNonBlank(player.currentFileName()))
+    if (player.state() != ClipPlayer::State::None)
         tbarTutor->setMaximum(player.length());
 }
 
