@@ -56,7 +56,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("   Velorin Oruk Pro"));
-    applyWindowLook(this);
+    ApplyWindowLook(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -66,7 +66,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     panMain = new QWidget(client);
     panMain->setObjectName(QStringLiteral("panMain"));
     panMain->setGeometry(0, kTopStripHeight, kClientWidth, kClientHeight - kTopStripHeight - kStatusBarHeight);
-    applyWindowLook(panMain);
+    ApplyWindowLook(panMain);
     createMenu();
     createStatusBar();
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);

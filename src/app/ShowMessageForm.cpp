@@ -38,7 +38,7 @@ ShowMessageForm::ShowMessageForm(QWidget* parent)
     setWindowTitle(QStringLiteral("   Velorin Oruk Pro"));
     setFixedSize(272, 126);
     setModal(true);
-    applyWindowLook(this);
+    ApplyWindowLook(this);
 
     imgIcon = pictureLabel(QStringLiteral("imgIcon"), QRect(8, 8, 32, 32), this);
 

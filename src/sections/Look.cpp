@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-void applyWindowLook(QWidget* widget)
+void ApplyWindowLook(QWidget* widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, kWindowColour);

@@ -9,4 +9,4 @@ inline const QColor kLabelTextColour(Qt::white);
 inline const QColor kSearchLabelColour(255, 201, 0);
 
 // Gives `widget` the window colour as its background and white text.
-void applyWindowLook(QWidget* widget);
+void ApplyWindowLook(QWidget* widget);

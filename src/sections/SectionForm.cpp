@@ -12,7 +12,7 @@ SectionForm::SectionForm(const QString& objectName, SectionHost& host, QWidget* 
 {
     setObjectName(objectName);
     setGeometry(panel->rect());
-    applyWindowLook(this);
+    ApplyWindowLook(this);
     hide();
 }
 
