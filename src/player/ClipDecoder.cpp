@@ -16,14 +16,14 @@ extern "C" {
 
 namespace {
 
-QString ErrorText(int code)
+QString errorText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
-[[noreturn]] void Fail(const QString& message)
+[[noreturn]] void fail(const QString& message)
 {
     throw AppError(message, ErrorKind::Media);
 }
@@ -41,10 +41,10 @@ std::unique_ptr<ClipDecoder> ClipDecoder::open(const QString& fileName)
     decoder->openDecoder();
     decoder->scanPackets();
     if (decoder->m_frameCount == 0)
-        Fail(QStringLiteral("The clip \"%1\" holds no video frames.").arg(fileName));
+        fail(QStringLiteral("The clip \"%1\" holds no video frames.").arg(fileName));
     decoder->rewindTo(decoder->m_keyFrames.front());
     if (!decoder->decodeNext())
-        Fail(QStringLiteral("The video of the clip \"%1\" cannot be decoded.").arg(fileName));
+        fail(QStringLiteral("The video of the clip \"%1\" cannot be decoded.").arg(fileName));
     return decoder;
 }
 
@@ -52,7 +52,7 @@ ClipDecoder::ClipDecoder(const QString& fileName)
     : m_fileName(fileName), m_packet(av_packet_alloc()), m_scratch(av_frame_alloc()), m_frame(av_frame_alloc())
 {
     if (!m_packet || !m_scratch || !m_frame)
-        Fail(QStringLiteral("Out of memory while opening the clip \"%1\".").arg(fileName));
+        fail(QStringLiteral("Out of memory while opening the clip \"%1\".").arg(fileName));
 }
 
 ClipDecoder::~ClipDecoder() = default;
@@ -63,12 +63,12 @@ void ClipDecoder::openInput()
     const QByteArray path = QFile::encodeName(m_fileName);
     const int opened = avformat_open_input(&input, path.constData(), nullptr, nullptr);
     if (opened < 0)
-        Fail(QStringLiteral("The clip \"%1\" cannot be opened: %2.").arg(m_fileName, ErrorText(opened)));
+        fail(QStringLiteral("The clip \"%1\" cannot be opened: %2.").arg(m_fileName, errorText(opened)));
     m_input.reset(input);
 
     const int found = avformat_find_stream_info(m_input.get(), nullptr);
     if (found < 0)
-        Fail(QStringLiteral("The clip \"%1\" cannot be read: %2.").arg(m_fileName, ErrorText(found)));
+        fail(QStringLiteral("The clip \"%1\" cannot be read: %2.").arg(m_fileName, errorText(found)));
 
     const char* format = m_input->iformat->name;
     m_seekByByte = std::strcmp(format, "mpeg") == 0 || std::strcmp(format, "mpegts") == 0
@@ -76,9 +76,9 @@ void ClipDecoder::openInput()
 
     m_streamIndex = av_find_best_stream(m_input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_streamIndex == AVERROR_DECODER_NOT_FOUND)
-        Fail(QStringLiteral("There is no decoder for the video of \"%1\".").arg(m_fileName));
+        fail(QStringLiteral("There is no decoder for the video of \"%1\".").arg(m_fileName));
     if (m_streamIndex < 0)
-        Fail(QStringLiteral("The file \"%1\" has no video stream.").arg(m_fileName));
+        fail(QStringLiteral("The file \"%1\" has no video stream.").arg(m_fileName));
 }
 
 void ClipDecoder::openDecoder()
@@ -86,17 +86,17 @@ void ClipDecoder::openDecoder()
     AVStream* stream = m_input->streams[m_streamIndex];
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
-        Fail(QStringLiteral("There is no decoder for the video of \"%1\".").arg(m_fileName));
+        fail(QStringLiteral("There is no decoder for the video of \"%1\".").arg(m_fileName));
     m_codec.reset(avcodec_alloc_context3(codec));
     if (!m_codec || avcodec_parameters_to_context(m_codec.get(), stream->codecpar) < 0)
-        Fail(QStringLiteral("Out of memory while opening the clip \"%1\".").arg(m_fileName));
+        fail(QStringLiteral("Out of memory while opening the clip \"%1\".").arg(m_fileName));
     m_codec->pkt_timebase = stream->time_base;
     // One thread: frames come out with no extra delay, and a clip of this
     // program decodes far faster than it plays.
     m_codec->thread_count = 1;
     const int opened = avcodec_open2(m_codec.get(), codec, nullptr);
     if (opened < 0)
-        Fail(QStringLiteral("The video of \"%1\" cannot be decoded: %2.").arg(m_fileName, ErrorText(opened)));
+        fail(QStringLiteral("The video of \"%1\" cannot be decoded: %2.").arg(m_fileName, errorText(opened)));
 
     m_timeBase = av_q2d(stream->time_base);
     const AVRational rate = av_guess_frame_rate(m_input.get(), stream, nullptr);
@@ -106,7 +106,7 @@ void ClipDecoder::openDecoder()
     const int width = stream->codecpar->width;
     const int height = stream->codecpar->height;
     if (width <= 0 || height <= 0)
-        Fail(QStringLiteral("The video of \"%1\" has no picture size.").arg(m_fileName));
+        fail(QStringLiteral("The video of \"%1\" has no picture size.").arg(m_fileName));
     const AVRational aspect = av_guess_sample_aspect_ratio(m_input.get(), stream, nullptr);
     const double widthScale = aspect.num > 0 && aspect.den > 0 ? av_q2d(aspect) : 1.0;
     m_displaySize = QSize(std::max(1, static_cast<int>(std::lround(width * widthScale))), height);
@@ -167,7 +167,7 @@ void ClipDecoder::rewindTo(const KeyFrame& key)
     if (sought < 0 && !m_seekByByte && key.frame == INT_MIN)
         sought = av_seek_frame(m_input.get(), -1, key.bytePosition, AVSEEK_FLAG_BYTE);
     if (sought < 0)
-        Fail(QStringLiteral("Cannot seek in the clip \"%1\": %2.").arg(m_fileName, ErrorText(sought)));
+        fail(QStringLiteral("Cannot seek in the clip \"%1\": %2.").arg(m_fileName, errorText(sought)));
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
     m_currentFrame = -1;

@@ -24,7 +24,7 @@ constexpr int kSlowPlayIntervalMs = 100;
 // Lets the panel settle before the first frames are drawn into it.
 constexpr int kWaitBeforePlayMs = 100;
 
-QTimer* MakeTimer(QObject* parent, const QString& name, int intervalMs)
+QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs)
 {
     auto* timer = new QTimer(parent);
     timer->setObjectName(name);
@@ -37,8 +37,8 @@ ClipPlayer::ClipPlayer(TempFileList& tempFiles, std::unique_ptr<MediaDevice> dev
     : QObject(parent),
       m_tempFiles(tempFiles),
       m_device(std::move(device)),
-      m_progressTimer(MakeTimer(this, QStringLiteral("tmrMediaPlayerProgress"), kProgressIntervalMs)),
-      m_slowPlayTimer(MakeTimer(this, QStringLiteral("tmrSlowPlay"), kSlowPlayIntervalMs))
+      m_progressTimer(makeTimer(this, QStringLiteral("tmrMediaPlayerProgress"), kProgressIntervalMs)),
+      m_slowPlayTimer(makeTimer(this, QStringLiteral("tmrSlowPlay"), kSlowPlayIntervalMs))
 {
     if (!m_device)
         throw AppError(QStringLiteral("The clip player was given no media device."));

@@ -59,7 +59,7 @@ public:
             m_lowerCaseNames.insert(name.toLower());
     }
 
-    bool Exists(const QString& word) const
+    bool exists(const QString& word) const
     {
         const QString name = word + QStringLiteral(".kvd");
         if (name.contains('/') || name.contains('\\'))
@@ -165,7 +165,7 @@ void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
             return;
         const QString text = node->text(0);
         const QString compared = UpperCaseAscii(TrimControlAndBlank(comparedPart(text, word.size(), mode)));
-        if (compared != searched || !clipFiles.Exists(text))
+        if (compared != searched || !clipFiles.exists(text))
             delete node;
     };
     for (int i = topLevelItemCount() - 1; i >= 0; --i)

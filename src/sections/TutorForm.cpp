@@ -9,6 +9,7 @@
 #include "sections/AccessibleText.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
+#include "sections/Look.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionHost.h"
 #include "sections/TabFocus.h"
@@ -71,7 +72,7 @@ void TutorForm::createSearchControls()
 
     lblSeachTutor = new ClickableLabel(QStringLiteral("lblSeachTutor"), this);
     lblSeachTutor->setToolTip(QStringLiteral("Search and Reset"));
-    lblSeachTutor->setStyleSheet(QStringLiteral("color: rgb(255, 201, 0); font-weight: bold;"));
+    lblSeachTutor->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(kSearchLabelColour.name()));
     lblSeachTutor->setAlignment(Qt::AlignCenter);
     lblSeachTutor->setGeometry(216, 40, 50, 22);
     lblSeachTutor->hide();
@@ -220,7 +221,7 @@ void TutorForm::btnPlayClick()
 void TutorForm::btnSlowPlayClick()
 {
     ClipPlayer& player = m_host.MediaPlayer();
-    if (!isWordSelected() || !IsNonBlank(player.currentFileName()))
+    if (!isWordSelected() || player.state() == ClipPlayer::State::None)
         return showTutorMessage();
     moveFocusOffTrackBar();
     player.SlowPlayClip(150, player.currentFileName(), tbarTutor, panVideo);
@@ -299,7 +300,7 @@ void TutorForm::tbarTutorEnter()
     ClipPlayer& player = m_host.MediaPlayer();
     player.stopSlowPlayTimer();
     tbarTutor->attachChangeHandler();
-    if (IsNonBlank(player.currentFileName()))
+    if (player.state() != ClipPlayer::State::None)
         tbarTutor->setMaximum(player.length());
 }
 

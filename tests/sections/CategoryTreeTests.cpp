@@ -3,6 +3,9 @@
 #include "platform/AppError.h"
 #include "sections/CategoryTree.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,4 +123,40 @@ TEST(CategoryTree, NextInTreeOrderWalksDepthFirstThroughCollapsedBranches)
     for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = CategoryTree::nextInTreeOrder(node))
         order << node->text(0);
     EXPECT_EQ(order, QStringList({"A", "a1", "B", "b1", "C"}));
+}
+
+TEST(CategoryTree, ReportsClicksAnywhereAndKeepsTheSelectionOnItsEmptyArea)
+{
+    TempFolder folder;
+    CategoryTree tree("trvTips", TreeEntryKind::Tip, nullptr);
+    tree.resize(250, 312);
+    tree.LoadTreeFile(folder.write("tree.dat", "General\n\tfirst\n\tsecond\n"));
+    tree.expandAllNodes();
+    tree.show();
+    int clicks = 0;
+    QObject::connect(&tree, &CategoryTree::treeClicked, [&clicks] { ++clicks; });
+
+    QTreeWidgetItem* second = tree.findItems("second", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(second).center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(second->isSelected());
+
+    const QPoint emptyArea(20, tree.viewport()->height() - 5);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, emptyArea);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(second->isSelected()) << "the empty area keeps the selection";
+    EXPECT_EQ(tree.currentItem(), second);
+
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, Qt::NoModifier, emptyArea);
+    EXPECT_EQ(clicks, 2) << "the right button does not click";
+
+    // A double click arrives as press, release, double click, release.
+    const QPointF at = tree.visualItemRect(second).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, tree.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(tree.viewport(), &event);
+    }
+    EXPECT_EQ(clicks, 3) << "one click for a double click";
 }
