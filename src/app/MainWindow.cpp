@@ -100,7 +100,7 @@ MainWindow::~MainWindow()
 {
     m_player.reset();
     if (m_tempFiles)
-        CleanUpAtExit(*m_tempFiles);
+        cleanUpAtExit(*m_tempFiles);
 }
 
 void MainWindow::createTopStrip(QWidget* client)
@@ -233,14 +233,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                       QStringLiteral("confirmation"), QStringLiteral("Yes"), QStringLiteral("No"));
     if (result != 1)
         return;
-    DeletePlainTables();
+    deletePlainTables();
     m_closeConfirmed = true;
     event->accept();
 }
 
 void MainWindow::CloseWithoutQuery()
 {
-    DeletePlainTables();
+    deletePlainTables();
     m_closeConfirmed = true;
     close();
 }

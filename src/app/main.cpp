@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         // An error while the sections are built ends the start-up; the plain
         // copies made so far go with it.
         splash.reset();
-        DeletePlainTables();
+        deletePlainTables();
         DeletePlainImages();
         OrukApplication::HandleException(std::current_exception());
         return 1;

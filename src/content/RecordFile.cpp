@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-QByteArray ReadWholeFile(const QString& path)
+QByteArray readWholeFile(const QString& path)
 {
     QFile file(path);
     openFileForReading(file);
@@ -15,7 +15,7 @@ QByteArray ReadWholeFile(const QString& path)
     return bytes;
 }
 
-void WriteWholeFile(const QString& path, const QByteArray& bytes)
+void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -24,7 +24,7 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         throw cannotWriteFile(path, file.errorString());
 }
 
-void CheckWholeRecords(qsizetype byteCount, int recordSize, const QString& name)
+void checkWholeRecords(qsizetype byteCount, int recordSize, const QString& name)
 {
     if (byteCount % recordSize != 0) {
         throw AppError(QStringLiteral("\"%1\" ends in a partial record of %2 bytes (records are %3 bytes).")

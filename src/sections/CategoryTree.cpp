@@ -141,7 +141,7 @@ void CategoryTree::LoadTreeFile(const QString& fileName)
     RepaintSuspension suspension(this);
     clear();
     QList<QTreeWidgetItem*> nodes;
-    ParseTreeStructure(bytes, [&](int, const TreeNode& line) {
+    parseTreeStructure(bytes, [&](int, const TreeNode& line) {
         if (line.parent >= 0)
             nodes.append(new CategoryTreeItem(nodes[line.parent], QStringList{line.text}));
         else
@@ -153,7 +153,7 @@ void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
 {
     RepaintSuspension suspension(this);
     const ClipFiles clipFiles;
-    const QString searched = UpperCaseAscii(word);
+    const QString searched = upperCaseAscii(word);
 
     // Visits `node` after its children and deletes it when nothing below it
     // survived and it is no matching word with a clip.
@@ -163,7 +163,7 @@ void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
         if (node->childCount() > 0)
             return;
         const QString text = node->text(0);
-        const QString compared = UpperCaseAscii(TrimControlAndBlank(comparedPart(text, word.size(), mode)));
+        const QString compared = upperCaseAscii(trimControlAndBlank(comparedPart(text, word.size(), mode)));
         if (compared != searched || !clipFiles.Exists(text))
             delete node;
     };

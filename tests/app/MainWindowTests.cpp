@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, DestroyingRemovesPlainPicturesAndTemporaryCopies)
     MainWindow& main = window();
     m_folder.write("images/byhand.jpg", "x");
     m_folder.write("images/keep(E).jpg", "x");
-    const QString copy = main.TempFiles().NewCopyName(".mpg");
+    const QString copy = main.TempFiles().newCopyName(".mpg");
     QFile(copy).open(QIODevice::WriteOnly);
     m_window.reset();
 

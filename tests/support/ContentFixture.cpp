@@ -17,7 +17,7 @@ void WriteEnciphered(const TempFolder& folder, const QString& relativeName, cons
 {
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
-    folder.write(relativeName, cipher.EncipherBytes(plain));
+    folder.write(relativeName, cipher.encipherBytes(plain));
 }
 
 void WriteEncipheredPictures(const TempFolder& folder)
@@ -43,7 +43,7 @@ void WriteWordClips(const TempFolder& folder, const QStringList& words, int fram
     const QString plainFolder = folder.tempPath() + QStringLiteral("fixture-clips/");
     QDir().mkpath(plainFolder);
     for (const QString& word : words) {
-        const QString plain = plainFolder + LowerCaseAscii(word) + QStringLiteral(".mpg");
+        const QString plain = plainFolder + lowerCaseAscii(word) + QStringLiteral(".mpg");
         if (!QFileInfo::exists(plain)) {
             WriteClip(plain, ClipSpec{}, frames, [&](int frame) {
                 return Artwork::ClipFrame(word, frame, frames, QSize(320, 240));
@@ -51,7 +51,7 @@ void WriteWordClips(const TempFolder& folder, const QStringList& words, int fram
         }
         QFile file(plain);
         file.open(QIODevice::ReadOnly);
-        WriteEnciphered(folder, QStringLiteral("data/") + LowerCaseAscii(word) + QStringLiteral(".kvd"), file.readAll());
+        WriteEnciphered(folder, QStringLiteral("data/") + lowerCaseAscii(word) + QStringLiteral(".kvd"), file.readAll());
     }
 }
 

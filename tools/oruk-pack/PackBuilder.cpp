@@ -69,7 +69,7 @@ QByteArray recordBytes(const auto& sourceRecords)
     QList<std::decay_t<decltype(sourceRecords.first().record)>> records;
     for (const auto& s : sourceRecords)
         records.append(s.record);
-    return SerializeRecords(records);
+    return serializeRecords(records);
 }
 
 void planPictures(const QString& source, OutputPlan& plan)
@@ -92,7 +92,7 @@ void planClips(const QString& source, OutputPlan& plan)
         const QString path = folder + '/' + name;
         if (!hasSuffix(name, {".mpg"}))
             throw AppError(QStringLiteral("%1: only .mpg clips are packed").arg(path), ErrorKind::Corrupted);
-        plan.add({QStringLiteral("data/") + LowerCaseAscii(name.chopped(4)) + QStringLiteral(".kvd"), {}, path}, path);
+        plan.add({QStringLiteral("data/") + lowerCaseAscii(name.chopped(4)) + QStringLiteral(".kvd"), {}, path}, path);
     }
 }
 
@@ -112,7 +112,7 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
         if (listed.contains(file))
             continue;
         listed.insert(file, true);
-        const QString name = QStringLiteral("Tips/") + LowerCaseAscii(StripExtension(tip.fileName)) + EncipheredTipExtension(tip.kind);
+        const QString name = QStringLiteral("Tips/") + lowerCaseAscii(StripExtension(tip.fileName)) + EncipheredTipExtension(tip.kind);
         plan.add({name, {}, file}, QStringLiteral("%1:%2").arg(tablePath).arg(line));
     }
     if (!QFileInfo(folder).isDir())

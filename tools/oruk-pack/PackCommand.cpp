@@ -105,10 +105,10 @@ QByteArray plainBytesOf(const Arguments& a, const QString& file)
 {
     const bool enciphered = a.enciphered < 0 ? IsEncipheredName(file) : a.enciphered == 1;
     if (!enciphered)
-        return ReadWholeFile(file);
+        return readWholeFile(file);
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(a.passphrase);
-    return cipher.DecipherBytes(ReadWholeFile(file));
+    return cipher.decipherBytes(readWholeFile(file));
 }
 
 int run(const Arguments& a, QTextStream& out, QTextStream& err)

@@ -13,7 +13,7 @@ QList<QPair<int, QStringList>> readRows(const QString& path, int columns)
 {
     QList<QPair<int, QStringList>> rows;
     for (const SourceLine& line : ReadSourceLines(path)) {
-        if (TrimControlAndBlank(line.text).isEmpty() || line.text.startsWith('#'))
+        if (trimControlAndBlank(line.text).isEmpty() || line.text.startsWith('#'))
             continue;
         QStringList fields = line.text.split('\t');
         if (fields.size() != columns) {

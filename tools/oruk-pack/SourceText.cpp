@@ -7,7 +7,7 @@
 
 QList<SourceLine> ReadSourceLines(const QString& path)
 {
-    const QByteArray bytes = ReadWholeFile(path);
+    const QByteArray bytes = readWholeFile(path);
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
@@ -39,7 +39,7 @@ AppError SourceError(const QString& path, int line, const QString& reason)
 
 void CheckFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity)
 {
-    if (!IsWindows1252(text))
+    if (!isWindows1252(text))
         throw SourceError(path, line, QStringLiteral("%1 \"%2\" has a character outside Windows-1252").arg(what, text));
     if (text.size() > capacity) {
         throw SourceError(path, line, QStringLiteral("%1 \"%2\" is %3 characters long; the field holds %4")

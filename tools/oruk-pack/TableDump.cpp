@@ -45,19 +45,19 @@ QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& n
     QStringList lines;
     switch (kind) {
     case TableKind::Ranges:
-        for (const RangeRecord& r : ParseRecords<RangeRecord>(plainBytes, name))
+        for (const RangeRecord& r : parseRecords<RangeRecord>(plainBytes, name))
             lines << QStringLiteral("%1\t%2\t%3").arg(r.first).arg(r.last).arg(r.name);
         break;
     case TableKind::Words:
-        for (const WordRecord& r : ParseRecords<WordRecord>(plainBytes, name))
+        for (const WordRecord& r : parseRecords<WordRecord>(plainBytes, name))
             lines << QStringList{QString::number(r.number), r.note, r.category, r.word}.join('\t');
         break;
     case TableKind::Tips:
-        for (const TipRecord& r : ParseRecords<TipRecord>(plainBytes, name))
+        for (const TipRecord& r : parseRecords<TipRecord>(plainBytes, name))
             lines << QStringList{r.fileName, r.kind, r.description}.join('\t');
         break;
     case TableKind::Scores:
-        for (const ScoreRecord& r : ParseRecords<ScoreRecord>(plainBytes, name)) {
+        for (const ScoreRecord& r : parseRecords<ScoreRecord>(plainBytes, name)) {
             lines << QStringList{r.name, r.category, number(r.percentage), r.mark, number(r.time),
                                  r.date.toString(Qt::ISODate)}.join('\t');
         }
@@ -70,7 +70,7 @@ QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& n
 
 QString PrintTree(const QByteArray& plainBytes, QString* error)
 {
-    const TreeParseResult tree = ReadTreeStructure(plainBytes);
+    const TreeParseResult tree = readTreeStructure(plainBytes);
     QSet<int> parents;
     for (const TreeNode& node : tree.nodes)
         parents.insert(node.parent);
