@@ -89,7 +89,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 7. The buttons keep the pictures stored with the window.
     ShowSection(QStringLiteral("frmTips"));
     // 8.
-    const QString version = options.fileVersion ? *options.fileVersion : TVersionInfo().FileVersion();
+    const QString version = options.fileVersion ? *options.fileVersion : TVersionInfo().fileVersion();
     statVersion->setText(QStringLiteral("Version: ") + version + QStringLiteral("   "));
 
     if (const QSize screen = screenSize(); screen.isValid())
@@ -238,7 +238,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::CloseWithoutQuery()
+void MainWindow::closeWithoutQuery()
 {
     deletePlainTables();
     m_closeConfirmed = true;

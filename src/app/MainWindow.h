@@ -39,14 +39,14 @@ public:
     ~MainWindow() override;
 
     // The message box form is created after the main window.
-    void SetMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
+    void setMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
 
     void ShowSection(const QString& formName);
     void SetSectionButtonPictures(const QString& controlName);
 
     // Ends the program without asking, as the "Yes" of the close query does
     // (used when the session ends the program).
-    void CloseWithoutQuery();
+    void closeWithoutQuery();
 
     // SectionHost
     void DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination) override;
@@ -55,8 +55,8 @@ public:
     ClipPlayer& MediaPlayer() override;
     TempFileList& TempFiles() override;
 
-    QList<SectionForm*> SectionForms() const { return m_sectionForms; }
-    QList<PictureButton*> PictureButtons() const { return m_pictureButtons; }
+    QList<SectionForm*> sectionForms() const { return m_sectionForms; }
+    QList<PictureButton*> pictureButtons() const { return m_pictureButtons; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -19,12 +19,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows the message of the current exception (`error`) through the handler.
-    static void HandleException(std::exception_ptr error);
+    static void handleException(std::exception_ptr error);
 
     // The handler in force: by default the plain message dialog with the
     // application title as caption. Returns the one it replaces.
-    static ErrorHandler SetErrorHandler(ErrorHandler handler);
+    static ErrorHandler setErrorHandler(ErrorHandler handler);
 };
 
 // The message of an exception as the user sees it.
-QString ExceptionMessage(std::exception_ptr error);
+QString exceptionMessage(std::exception_ptr error);

@@ -36,15 +36,15 @@ int main(int argc, char** argv)
         splash.reset();
         deletePlainTables();
         DeletePlainImages();
-        OrukApplication::HandleException(std::current_exception());
+        OrukApplication::handleException(std::current_exception());
         return 1;
     }
 
     // The About box and the high-score name dialog come with their sections.
     ShowMessageForm frmShowMessage;
-    frmMain->SetMessageBoxForm(&frmShowMessage);
+    frmMain->setMessageBoxForm(&frmShowMessage);
 
-    onTerminationSignal([&frmMain] { frmMain->CloseWithoutQuery(); });
+    onTerminationSignal([&frmMain] { frmMain->closeWithoutQuery(); });
     frmMain->show();
     const int exitCode = application.exec();
     frmMain.reset();

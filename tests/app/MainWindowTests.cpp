@@ -45,14 +45,14 @@ protected:
     {
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
         m_window = std::make_unique<MainWindow>(std::move(options));
-        m_window->SetMessageBoxForm(&m_messageBox);
+        m_window->setMessageBoxForm(&m_messageBox);
         return *m_window;
     }
 
     QString visibleSection() const
     {
         QStringList visible;
-        for (SectionForm* form : m_window->SectionForms())
+        for (SectionForm* form : m_window->sectionForms())
             if (form->isVisibleTo(m_window.get()))
                 visible << form->objectName();
         return visible.join(',');
@@ -92,13 +92,13 @@ TEST_F(MainWindowTest, StartsWithTheTipsSectionAndTheStoredButtonPictures)
     EXPECT_EQ(visibleSection(), "frmTips");
 
     QStringList order;
-    for (SectionForm* form : main.SectionForms())
+    for (SectionForm* form : main.sectionForms())
         order << form->objectName();
     EXPECT_EQ(order, QStringList({"frmTips", "frmTutor", "frmTest", "frmScores"}));
 
     const int lefts[] = {449, 505, 560, 615, 671};
     int i = 0;
-    for (PictureButton* button : main.PictureButtons()) {
+    for (PictureButton* button : main.pictureButtons()) {
         EXPECT_EQ(button->geometry(), QRect(lefts[i++], 11, 55, 58)) << button->objectName().toStdString();
         EXPECT_EQ(button->pixmap().toImage(), Artwork::Picture(button->objectName()).convertToFormat(button->pixmap().toImage().format()))
             << button->objectName().toStdString();

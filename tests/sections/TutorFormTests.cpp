@@ -42,7 +42,7 @@ protected:
         MainWindowOptions options;
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
         m_main = std::make_unique<MainWindow>(std::move(options));
-        m_main->SetMessageBoxForm(&m_messageBox);
+        m_main->setMessageBoxForm(&m_messageBox);
         m_main->show();
         m_main->findChild<PictureButton*>("btnTutor")->Click();
         tutor = m_main->findChild<TutorForm*>("frmTutor");
