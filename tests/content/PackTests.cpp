@@ -87,7 +87,7 @@ int runCommand(const QStringList& arguments, QString* out = nullptr, QString* er
 {
     QString outText, errText;
     QTextStream outStream(&outText), errStream(&errText);
-    const int code = RunPackCommand(arguments, outStream, errStream);
+    const int code = runPackCommand(arguments, outStream, errStream);
     outStream.flush();
     errStream.flush();
     if (out)
@@ -102,7 +102,7 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
 {
     PackSource source;
     QTemporaryDir app;
-    BuildContent(source.path(), app.path(), kPassphrase);
+    buildContent(source.path(), app.path(), kPassphrase);
 
     const QStringList expected = {
         "Tips/greeting.kvd", "Tips/hand shape.jpg", "Tips/wave.png", "Tips/welcome.mhe",
@@ -113,7 +113,7 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
     };
     EXPECT_EQ(filesUnder(app.path()), expected);
 
-    const CheckReport report = CheckContent(app.path(), kPassphrase);
+    const CheckReport report = checkContent(app.path(), kPassphrase);
     EXPECT_EQ(report.problems, QStringList());
     EXPECT_EQ(report.wordEntries, 12);
     EXPECT_EQ(report.wordRecords, 12);
@@ -153,8 +153,8 @@ TEST(OrukPack, BuildIsReproducible)
 {
     PackSource source;
     QTemporaryDir first, second;
-    BuildContent(source.path(), first.path(), kPassphrase);
-    BuildContent(source.path(), second.path(), kPassphrase);
+    buildContent(source.path(), first.path(), kPassphrase);
+    buildContent(source.path(), second.path(), kPassphrase);
     const QStringList files = filesUnder(first.path());
     ASSERT_EQ(files, filesUnder(second.path()));
     for (const QString& file : files)
@@ -189,7 +189,7 @@ TEST(OrukPack, RefusesABadSourceLineByFileAndLine)
 
     PackSource source;
     source.write("images/logo(e).jpg", "x");
-    EXPECT_THROW(BuildContent(source.path(), QTemporaryDir().path(), kPassphrase), AppError);
+    EXPECT_THROW(buildContent(source.path(), QTemporaryDir().path(), kPassphrase), AppError);
 }
 
 TEST(OrukPack, CheckReportsEverythingThatIsMissing)
@@ -201,7 +201,7 @@ TEST(OrukPack, CheckReportsEverythingThatIsMissing)
     source.append("tips.tsv", "No file.mpg\tKVX\tIts clip is gone\n");
     source.write("tips/No file.mpg", "clip");
     QTemporaryDir app;
-    BuildContent(source.path(), app.path(), kPassphrase);
+    buildContent(source.path(), app.path(), kPassphrase);
     QFile::remove(app.filePath("data/dog.kvd"));
     QFile::remove(app.filePath("Tips/no file.kvd"));
 

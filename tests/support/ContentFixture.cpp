@@ -45,7 +45,7 @@ void WriteWordClips(const TempFolder& folder, const QStringList& words, int fram
     for (const QString& word : words) {
         const QString plain = plainFolder + lowerCaseAscii(word) + QStringLiteral(".mpg");
         if (!QFileInfo::exists(plain)) {
-            WriteClip(plain, ClipSpec{}, frames, [&](int frame) {
+            writeClip(plain, ClipSpec{}, frames, [&](int frame) {
                 return Artwork::ClipFrame(word, frame, frames, QSize(320, 240));
             });
         }

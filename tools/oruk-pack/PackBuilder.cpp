@@ -112,7 +112,7 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
         if (listed.contains(file))
             continue;
         listed.insert(file, true);
-        const QString name = QStringLiteral("Tips/") + lowerCaseAscii(StripExtension(tip.fileName)) + EncipheredTipExtension(tip.kind);
+        const QString name = QStringLiteral("Tips/") + lowerCaseAscii(StripExtension(tip.fileName)) + encipheredTipExtension(tip.kind);
         plan.add({name, {}, file}, QStringLiteral("%1:%2").arg(tablePath).arg(line));
     }
     if (!QFileInfo(folder).isDir())
@@ -153,7 +153,7 @@ void writeEnciphered(TBlowfishVariant& cipher, const Output& output, const QStri
 }
 }
 
-BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase)
+BuildSummary buildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase)
 {
     if (!QFileInfo(sourceFolder).isDir())
         throw AppError(QStringLiteral("%1: no such source folder").arg(sourceFolder), ErrorKind::InputOutput);
@@ -161,11 +161,11 @@ BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder,
     auto sourcePath = [&source](const char* name) { return source + '/' + QLatin1String(name); };
 
     OutputPlan plan;
-    plan.add({QStringLiteral("treestruct(E).dat"), BuildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
-    plan.add({QStringLiteral("treestructt(E).dat"), BuildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
-    plan.add({QStringLiteral("vdata(e).dat"), recordBytes(ReadWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
-    plan.add({QStringLiteral("vranges(e).dat"), recordBytes(ReadRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
-    const auto tips = ReadTipsTable(sourcePath("tips.tsv"));
+    plan.add({QStringLiteral("treestruct(E).dat"), buildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
+    plan.add({QStringLiteral("treestructt(E).dat"), buildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
+    plan.add({QStringLiteral("vdata(e).dat"), recordBytes(readWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
+    plan.add({QStringLiteral("vranges(e).dat"), recordBytes(readRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
+    const auto tips = readTipsTable(sourcePath("tips.tsv"));
     plan.add({QStringLiteral("vtips(E).dat"), recordBytes(tips), {}}, sourcePath("tips.tsv"));
     planPictures(source, plan);
     planClips(source, plan);

@@ -173,18 +173,18 @@ void checkTips(Checker& checker, CheckReport& report)
             checker.problem(QStringLiteral("tips tree: \"%1\" has no record in vtips").arg(text));
             continue;
         }
-        if (!IsTipKind(match->kind)) {
+        if (!isTipKind(match->kind)) {
             checker.problem(QStringLiteral("tips tree: \"%1\" has the unknown kind \"%2\"").arg(text, match->kind));
             continue;
         }
-        const QString file = QStringLiteral("Tips/") + lowerCaseAscii(text) + EncipheredTipExtension(match->kind);
+        const QString file = QStringLiteral("Tips/") + lowerCaseAscii(text) + encipheredTipExtension(match->kind);
         if (!checker.exists(file))
             checker.problem(QStringLiteral("tips tree: \"%1\" has no file %2").arg(text, file));
     }
 }
 }
 
-CheckReport CheckContent(const QString& appFolder, const QString& passphrase)
+CheckReport checkContent(const QString& appFolder, const QString& passphrase)
 {
     if (!QFileInfo(appFolder).isDir())
         throw AppError(QStringLiteral("%1: no such application folder").arg(appFolder), ErrorKind::InputOutput);

@@ -5,7 +5,7 @@
 
 #include <QStringDecoder>
 
-QList<SourceLine> ReadSourceLines(const QString& path)
+QList<SourceLine> readSourceLines(const QString& path)
 {
     const QByteArray bytes = readWholeFile(path);
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -37,7 +37,7 @@ AppError SourceError(const QString& path, int line, const QString& reason)
     return AppError(QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(reason), ErrorKind::Corrupted);
 }
 
-void CheckFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity)
+void checkFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity)
 {
     if (!isWindows1252(text))
         throw SourceError(path, line, QStringLiteral("%1 \"%2\" has a character outside Windows-1252").arg(what, text));

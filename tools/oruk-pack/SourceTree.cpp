@@ -6,11 +6,11 @@
 
 #include <QList>
 
-QByteArray BuildTreeFile(const QString& path)
+QByteArray buildTreeFile(const QString& path)
 {
     QByteArray bytes;
     QList<int> sourceLines;  // the source line of every written line
-    for (const SourceLine& line : ReadSourceLines(path)) {
+    for (const SourceLine& line : readSourceLines(path)) {
         QString text = line.text;
         int level = 0;
         while (level < text.size() && (text[level] == '\t' || text[level] == ' '))

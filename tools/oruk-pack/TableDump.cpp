@@ -15,7 +15,7 @@ QString number(double value)
 }
 }
 
-TableKind TableKindFromText(const QString& text)
+TableKind tableKindFromText(const QString& text)
 {
     const QString lower = text.toLower();
     if (lower.contains(QLatin1String("vranges")))
@@ -29,18 +29,18 @@ TableKind TableKindFromText(const QString& text)
     return TableKind::Unknown;
 }
 
-TableKind TableKindFromName(const QString& fileName)
+TableKind tableKindFromName(const QString& fileName)
 {
     const qsizetype slash = fileName.lastIndexOf('/');
-    return TableKindFromText(fileName.mid(slash + 1));
+    return tableKindFromText(fileName.mid(slash + 1));
 }
 
-bool IsEncipheredName(const QString& fileName)
+bool isEncipheredName(const QString& fileName)
 {
     return fileName.mid(fileName.lastIndexOf('/') + 1).contains(QLatin1String("(e)"), Qt::CaseInsensitive);
 }
 
-QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name)
+QString dumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name)
 {
     QStringList lines;
     switch (kind) {
@@ -68,7 +68,7 @@ QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& n
     return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
 }
 
-QString PrintTree(const QByteArray& plainBytes, QString* error)
+QString printTree(const QByteArray& plainBytes, QString* error)
 {
     const TreeParseResult tree = readTreeStructure(plainBytes);
     QSet<int> parents;
