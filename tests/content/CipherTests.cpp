@@ -94,6 +94,31 @@ TEST(PassphraseDigest, MatchesTheKnownVectorForAbc)
     EXPECT_EQ(PassphraseDigest("abc", 300).left(16), PassphraseDigest("abc", 16));
 }
 
+// Known answers for the content key, worked out apart from this code from the
+// definition of the digest and the key schedule. Every shipped content file
+// depends on them: a change here breaks all content, even though enciphering
+// and deciphering with the changed code would still agree with each other.
+TEST(ContentKey, MatchesTheKnownAnswers)
+{
+    EXPECT_EQ(PassphraseDigest(kContentPassphrase, 16).toHex(' '),
+              QByteArray("b2 06 d1 b2 ca 42 fb ec d8 fe 99 3b 33 ef ac 33"));
+    // The empty passphrase: the padding alone runs one key mix.
+    EXPECT_EQ(PassphraseDigest(QByteArray(), 16).toHex(' '), QByteArray("0b d1 32 aa 83 1c 56 ac 1f 92 e6 10 84 a3 42 d2"));
+
+    TBlowfishVariant& cipher = contentCipher();
+    EXPECT_EQ(cipher.X0(), 0xDBB3AFCFu);
+    EXPECT_EQ(cipher.X1(), 0x44A592C8u);
+    quint32 word0 = 0, word1 = 0;
+    cipher.transformBlock(word0, word1, TBlowfishVariant::Direction::Forward);
+    EXPECT_EQ(word0, 0xDBB3AFCFu);
+    EXPECT_EQ(word1, 0x44A592C8u);
+
+    // An empty input is one final block with a count of 0.
+    const QByteArray emptyEnciphered = QByteArray::fromHex("cfafb3dbc892a544");
+    EXPECT_EQ(cipher.encipherBytes(QByteArray()), emptyEnciphered);
+    EXPECT_EQ(cipher.decipherBytes(emptyEnciphered), QByteArray());
+}
+
 TEST(DigestBlockMixer, ReverseDirectionUndoesTheForwardOne)
 {
     const std::array<quint32, 4> key = {0x01234567, 0x89ABCDEF, 0xDEADBEEF, 0x0BADF00D};
