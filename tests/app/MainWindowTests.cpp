@@ -170,23 +170,21 @@ TEST_F(MainWindowTest, CloseQueryKeepsRunningUnlessYes)
         m_folder.write(table, "plain");
 
     for (const char* answer : {"lblCancel", "close"}) {
-        QString message;
-        WhenModalShown([&](QWidget* dialog) {
-            message = dialog->findChild<QLabel*>("lblMessage")->text();
+        ExpectDialog question([&](QWidget* dialog) {
             if (QString(answer) == "close")
                 dialog->close();
             else
                 ClickWidget(dialog->findChild<QLabel*>(answer));
         });
         EXPECT_FALSE(main.close());
-        EXPECT_EQ(message, "You are about to exit Velorin Oruk Pro!\nDo you want to continue?");
+        EXPECT_EQ(question.text(), "You are about to exit Velorin Oruk Pro!\nDo you want to continue?");
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(visibleSection(), "frmTest");
         for (const QString& table : tables)
             EXPECT_TRUE(m_folder.exists(table)) << table.toStdString();
     }
 
-    WhenModalShown([](QWidget* dialog) { ClickWidget(dialog->findChild<QLabel*>("lblOk")); });
+    ExpectDialog question([](QWidget* dialog) { ClickWidget(dialog->findChild<QLabel*>("lblOk")); });
     EXPECT_TRUE(main.close());
     for (const QString& table : tables)
         EXPECT_FALSE(m_folder.exists(table)) << table.toStdString();
@@ -223,4 +221,12 @@ TEST_F(MainWindowTest, SmallScreenMovesTheWindowToTheTop)
         main.hide();
         setScreenSizeFunction(old);
     }
+}
+
+TEST_F(MainWindowTest, PlainPictureThatCannotBeDeletedIsShownBeforeTheDecipheringFails)
+{
+    m_folder.write("images/btnTips.jpg/inside", "a folder cannot be deleted as a file");
+    ExpectDialog notice(AcceptDialog);
+    EXPECT_THROW(window(), AppError);
+    EXPECT_EQ(notice.text(), "Unable to delete: " + m_folder.path() + "images/btnTips.jpg");
 }

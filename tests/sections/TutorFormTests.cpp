@@ -78,7 +78,7 @@ protected:
     SeenMessage expectMessage(const std::function<void()>& action)
     {
         SeenMessage seen;
-        WhenModalShown([&](QWidget* dialog) {
+        ExpectDialog message([&](QWidget* dialog) {
             auto* ok = dialog->findChild<ClickableLabel*>("lblOk");
             auto* cancel = dialog->findChild<ClickableLabel*>("lblCancel");
             seen.text = dialog->findChild<QLabel*>("lblMessage")->text();
