@@ -7,6 +7,7 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
+#include "platform/ControlHint.h"
 #include "platform/PlainMessage.h"
 #include "platform/ScreenSize.h"
 #include "platform/Seams.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 8.
     const QString version = options.fileVersion ? *options.fileVersion : TVersionInfo().fileVersion();
     statVersion->setText(QStringLiteral("Version: ") + version + QStringLiteral("   "));
+    setControlHint(statVersion, QStringLiteral("The version of Velorin Oruk Pro"), statVersion->text());
 
     if (const QSize screen = screenSize(); screen.isValid())
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
@@ -113,12 +115,19 @@ void MainWindow::createTopStrip(QWidget* client)
     imgBanner->setObjectName(QStringLiteral("imgBanner"));
     imgBanner->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("banner"))));
     imgBanner->setGeometry(panTop->rect());
+    setControlHint(imgBanner, QStringLiteral("Velorin Oruk Pro, a tutor for sign language"));
 
+    // Each button is named by the caption drawn on its picture.
     btnTips = createSectionButton(QStringLiteral("btnTips"), 449, panTop);
+    setControlHint(btnTips, QStringLiteral("Show the tips on signing"), QStringLiteral("Tips"));
     btnTutor = createSectionButton(QStringLiteral("btnTutor"), 505, panTop);
+    setControlHint(btnTutor, QStringLiteral("Learn the sign for each word"), QStringLiteral("Tutor"));
     btnTest = createSectionButton(QStringLiteral("btnTest"), 560, panTop);
+    setControlHint(btnTest, QStringLiteral("Test yourself on the signs of a category"), QStringLiteral("Test"));
     btnScore = createSectionButton(QStringLiteral("btnScore"), 615, panTop);
+    setControlHint(btnScore, QStringLiteral("Show the high scores"), QStringLiteral("Scores"));
     btnHelp = createSectionButton(QStringLiteral("btnHelp"), 671, panTop);
+    setControlHint(btnHelp, QStringLiteral("Open the help"), QStringLiteral("Help"));
 
     btnTips->Activate([this] { showSectionOf(QStringLiteral("btnTips"), QStringLiteral("frmTips")); });
     btnTutor->Activate([this] { showSectionOf(QStringLiteral("btnTutor"), QStringLiteral("frmTutor")); });
@@ -167,6 +176,7 @@ void MainWindow::createStatusBar()
     statNotice = new QLabel(QStringLiteral("  Choose a section with the buttons at the top right."), statMain);
     statNotice->setObjectName(QStringLiteral("statNotice"));
     statNotice->setFixedWidth(371);
+    setControlHint(statNotice, QStringLiteral("How to move between the sections"), statNotice->text());
     statVersion = new QLabel(statMain);
     statVersion->setObjectName(QStringLiteral("statVersion"));
     statVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

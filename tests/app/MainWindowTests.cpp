@@ -230,3 +230,23 @@ TEST_F(MainWindowTest, PlainPictureThatCannotBeDeletedIsShownBeforeTheDecipherin
     EXPECT_THROW(window(), AppError);
     EXPECT_EQ(notice.text(), "Unable to delete: " + m_folder.path() + "images/btnTips.jpg");
 }
+
+TEST_F(MainWindowTest, TopStripAndStatusBarHaveAccessibleNamesAndHints)
+{
+    MainWindow& main = window();
+    struct Case { const char* control; QString name; };
+    const Case cases[] = {
+        {"btnTips", "Tips"},   {"btnTutor", "Tutor"}, {"btnTest", "Test"},
+        {"btnScore", "Scores"}, {"btnHelp", "Help"},
+        {"imgBanner", "Velorin Oruk Pro, a tutor for sign language"},
+        {"statNotice", main.findChild<QLabel*>("statNotice")->text().trimmed()},
+        {"statVersion", main.findChild<QLabel*>("statVersion")->text().trimmed()},
+    };
+    for (const Case& c : cases) {
+        const QWidget* control = main.findChild<QWidget*>(c.control);
+        ASSERT_TRUE(control) << c.control;
+        EXPECT_EQ(control->accessibleName(), c.name) << c.control;
+        EXPECT_FALSE(control->toolTip().isEmpty()) << c.control;
+        EXPECT_EQ(control->accessibleDescription(), control->toolTip()) << c.control;
+    }
+}
