@@ -29,7 +29,7 @@ TBlowfishVariant& contentCipher()
 std::optional<QByteArray> decipherInMemory(TBlowfishVariant& cipher, const QByteArray& bytes)
 {
     try {
-        return cipher.DecipherBytes(bytes);
+        return cipher.decipherBytes(bytes);
     } catch (const ECipherException&) {
         return std::nullopt;
     }
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input = InputBytes(data, size);
 
     for (const TCipherMode mode : {cmECB, cmCBC}) {
-        cipher.SetCipherMode(mode);
+        cipher.setCipherMode(mode);
         const auto inMemory = decipherInMemory(cipher, input);
         const auto throughFiles = decipherThroughFiles(cipher, input);
         Require(inMemory.has_value() == throughFiles.has_value(), "files and memory disagree on refusing");
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(*inMemory == *throughFiles, "files and memory give different plain bytes");
             Require(inMemory->size() <= input.size(), "deciphering made more bytes than it read");
         }
-        Require(cipher.DecipherBytes(cipher.EncipherBytes(input)) == input, "enciphering does not round-trip");
+        Require(cipher.decipherBytes(cipher.encipherBytes(input)) == input, "enciphering does not round-trip");
     }
-    cipher.SetCipherMode(cmECB);
+    cipher.setCipherMode(cmECB);
     return 0;
 }

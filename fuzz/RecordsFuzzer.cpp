@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QList<Record> records;
     try {
-        records = ParseRecords<Record>(input, name);
+        records = parseRecords<Record>(input, name);
     } catch (const AppError& e) {
         Require(input.size() % Record::Size != 0, "whole records were refused");
         Require(!e.message().isEmpty(), "a refusal without a message");
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(records.size() == input.size() / Record::Size, "a record was lost or made up");
 
-    const QByteArray written = SerializeRecords(records);
+    const QByteArray written = serializeRecords(records);
     Require(written.size() == input.size(), "writing changed the table's size");
-    const QByteArray rewritten = SerializeRecords(ParseRecords<Record>(written, name));
+    const QByteArray rewritten = serializeRecords(parseRecords<Record>(written, name));
     Require(rewritten == written, "reading and writing a table does not settle");
     return 0;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QList<TreeNode> passed;
     QString error;
     try {
-        ParseTreeStructure(input, [&passed](int index, const TreeNode& node) {
+        parseTreeStructure(input, [&passed](int index, const TreeNode& node) {
             Require(index == passed.size(), "nodes are passed out of order");
             if (node.parent < 0) {
                 Require(node.depth == 0, "a top-level node is not at depth 0");
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!error.isEmpty(), "a level error without a message");
     }
 
-    const TreeParseResult result = ReadTreeStructure(input);
+    const TreeParseResult result = readTreeStructure(input);
     Require(result.error == error, "the two readers report different errors");
     Require(result.nodes.size() == passed.size(), "the two readers place different node counts");
-    Require(passed.size() <= SplitTreeLines(input).size(), "more nodes than lines");
+    Require(passed.size() <= splitTreeLines(input).size(), "more nodes than lines");
     return 0;
 }

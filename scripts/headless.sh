@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Helpers for running the program in a private Xvfb server. Source this file.
 
-# Starts Xvfb on a free display number; sets DISPLAY and XVFB_PID.
+# Starts Xvfb on a free display number; sets DISPLAY and XVFB_PID. The
+# server picks the number itself (-displayfd), so that several runs at once
+# never share a display.
 start_xvfb() {
-  local number
-  for number in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$number"
-    for _ in $(seq 1 100); do
-      [ -e "/tmp/.X11-unix/X$number" ] && return 0
-      sleep 0.05
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
+  local numberfile number
+  numberfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 200); do
+    # The number is complete once its line ends.
+    [ "$(wc -l < "$numberfile")" -ge 1 ] && number=$(head -n 1 "$numberfile") || number=
+    if [ -n "$number" ] && [ -e "/tmp/.X11-unix/X$number" ]; then
+      rm -f "$numberfile"
+      export DISPLAY=":$number"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
+  rm -f "$numberfile"
+  kill "$XVFB_PID" 2>/dev/null || true
   echo "could not start Xvfb" >&2
   return 1
 }

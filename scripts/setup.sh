@@ -10,6 +10,7 @@ packages=(
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   clang libclang-rt-14-dev
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

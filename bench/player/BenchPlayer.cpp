@@ -185,7 +185,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     const QString plainClip = folder.filePath("book.mpg");
-    WriteClip(plainClip, {320, 240, kFramesPerSecond, ClipSpec::Codec::Mpeg1}, kFrames, drawSignFrame);
+    writeClip(plainClip, {320, 240, kFramesPerSecond, ClipSpec::Codec::Mpeg1}, kFrames, drawSignFrame);
     const QString enciphered = folder.filePath("book.kvd");
     {
         TBlowfishVariant cipher;

@@ -30,7 +30,7 @@ QString plainExtension(ContentKind kind)
 template <typename Record>
 QString loadTable(const QString& plain)
 {
-    return QStringLiteral("%1 records").arg(ReadRecords<Record>(plain).size());
+    return QStringLiteral("%1 records").arg(readRecords<Record>(plain).size());
 }
 
 QString loadTree(const QString& plain)

@@ -10,6 +10,7 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
+#include "platform/ControlHint.h"
 #include "platform/PlainMessage.h"
 #include "platform/ScreenSize.h"
 #include "platform/Seams.h"
@@ -97,9 +98,10 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 7. The buttons keep the pictures stored with the window.
     ShowSection(QStringLiteral("frmTips"));
     // 8.
-    m_fileVersion = options.fileVersion ? *options.fileVersion : TVersionInfo().FileVersion();
+    m_fileVersion = options.fileVersion ? *options.fileVersion : TVersionInfo().fileVersion();
     statVersion->setText(QStringLiteral("Version: ") + m_fileVersion + QStringLiteral("   "));
     m_help = std::make_unique<Help>(this);
+    setControlHint(statVersion, QStringLiteral("The version of Velorin Oruk Pro"), statVersion->text());
 
     if (const QSize screen = screenSize(); screen.isValid())
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
@@ -109,7 +111,7 @@ MainWindow::~MainWindow()
 {
     m_player.reset();
     if (m_tempFiles)
-        CleanUpAtExit(*m_tempFiles);
+        cleanUpAtExit(*m_tempFiles);
 }
 
 void MainWindow::addSection(SectionForm* form)
@@ -128,12 +130,19 @@ void MainWindow::createTopStrip(QWidget* client)
     imgBanner->setObjectName(QStringLiteral("imgBanner"));
     imgBanner->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("banner"))));
     imgBanner->setGeometry(panTop->rect());
+    setControlHint(imgBanner, QStringLiteral("Velorin Oruk Pro, a tutor for sign language"));
 
+    // Each button is named by the caption drawn on its picture.
     btnTips = createSectionButton(QStringLiteral("btnTips"), 449, panTop);
+    setControlHint(btnTips, QStringLiteral("Show the tips on signing"), QStringLiteral("Tips"));
     btnTutor = createSectionButton(QStringLiteral("btnTutor"), 505, panTop);
+    setControlHint(btnTutor, QStringLiteral("Learn the sign for each word"), QStringLiteral("Tutor"));
     btnTest = createSectionButton(QStringLiteral("btnTest"), 560, panTop);
+    setControlHint(btnTest, QStringLiteral("Test yourself on the signs of a category"), QStringLiteral("Test"));
     btnScore = createSectionButton(QStringLiteral("btnScore"), 615, panTop);
+    setControlHint(btnScore, QStringLiteral("Show the high scores"), QStringLiteral("Scores"));
     btnHelp = createSectionButton(QStringLiteral("btnHelp"), 671, panTop);
+    setControlHint(btnHelp, QStringLiteral("Open the help"), QStringLiteral("Help"));
 
     connect(btnTips, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTips"), QStringLiteral("frmTips")); });
     connect(btnTutor, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTutor"), QStringLiteral("frmTutor")); });
@@ -183,6 +192,7 @@ void MainWindow::createStatusBar()
     statNotice = new QLabel(QStringLiteral("  Choose a section with the buttons at the top right."), statMain);
     statNotice->setObjectName(QStringLiteral("statNotice"));
     statNotice->setFixedWidth(371);
+    setControlHint(statNotice, QStringLiteral("How to move between the sections"), statNotice->text());
     statVersion = new QLabel(statMain);
     statVersion->setObjectName(QStringLiteral("statVersion"));
     statVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -235,11 +245,11 @@ int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, 
     return m_messageBox->ShowMessageBox(message, iconName, okCaption, cancelCaption);
 }
 
-void MainWindow::SetHighScoreForm(HighScoreForm* form)
+void MainWindow::setHighScoreForm(HighScoreForm* form)
 {
     for (SectionForm* section : std::as_const(m_sectionForms)) {
         if (auto* test = qobject_cast<TestForm*>(section))
-            test->SetHighScoreForm(form);
+            test->setHighScoreForm(form);
     }
 }
 
@@ -263,14 +273,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                       QStringLiteral("confirmation"), QStringLiteral("Yes"), QStringLiteral("No"));
     if (result != 1)
         return;
-    DeletePlainTables();
+    deletePlainTables();
     m_closeConfirmed = true;
     event->accept();
 }
 
-void MainWindow::CloseWithoutQuery()
+void MainWindow::closeWithoutQuery()
 {
-    DeletePlainTables();
+    deletePlainTables();
     m_closeConfirmed = true;
     close();
 }

@@ -42,20 +42,20 @@ public:
     ~MainWindow() override;
 
     // The message box form is created after the main window.
-    void SetMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
+    void setMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
     // So is the high-score name dialog, which the Test section uses.
-    void SetHighScoreForm(HighScoreForm* form);
+    void setHighScoreForm(HighScoreForm* form);
     // So is the About box, which "&About" shows.
-    void SetAboutForm(AboutForm* form) { m_about = form; }
+    void setAboutForm(AboutForm* form) { m_about = form; }
     // The version from the version reader, as status panel 1 shows it.
-    QString FileVersion() const { return m_fileVersion; }
+    QString fileVersion() const { return m_fileVersion; }
 
     void ShowSection(const QString& formName);
     void SetSectionButtonPictures(const QString& controlName);
 
     // Ends the program without asking, as the "Yes" of the close query does
     // (used when the session ends the program).
-    void CloseWithoutQuery();
+    void closeWithoutQuery();
 
     // SectionHost
     void DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination) override;
@@ -64,8 +64,8 @@ public:
     ClipPlayer& MediaPlayer() override;
     TempFileList& TempFiles() override;
 
-    QList<SectionForm*> SectionForms() const { return m_sectionForms; }
-    QList<PictureButton*> PictureButtons() const { return m_pictureButtons; }
+    QList<SectionForm*> sectionForms() const { return m_sectionForms; }
+    QList<PictureButton*> pictureButtons() const { return m_pictureButtons; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

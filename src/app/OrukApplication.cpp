@@ -49,7 +49,7 @@ OrukApplication::ErrorHandler& errorHandler()
 }
 }
 
-QString ExceptionMessage(std::exception_ptr error)
+QString exceptionMessage(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -74,27 +74,27 @@ bool OrukApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception&) {
-        HandleException(std::current_exception());
+        handleException(std::current_exception());
     }
     return false;
 }
 
-void OrukApplication::HandleException(std::exception_ptr error)
+void OrukApplication::handleException(std::exception_ptr error)
 {
-    errorHandler()(ExceptionMessage(error));
+    errorHandler()(exceptionMessage(error));
 }
 
-OrukApplication::ErrorHandler OrukApplication::SetErrorHandler(ErrorHandler handler)
+OrukApplication::ErrorHandler OrukApplication::setErrorHandler(ErrorHandler handler)
 {
     return std::exchange(errorHandler(), std::move(handler));
 }
 
-void OrukApplication::SetMainWindow(QWidget* window)
+void OrukApplication::setMainWindow(QWidget* window)
 {
     mainWindow() = window;
 }
 
-void OrukApplication::SetExceptionLogFile(const QString& fileName)
+void OrukApplication::setExceptionLogFile(const QString& fileName)
 {
     exceptionLog() = std::make_unique<ExceptionLog>(fileName);
 }

@@ -24,18 +24,18 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows the message of the current exception (`error`) through the handler.
-    static void HandleException(std::exception_ptr error);
+    static void handleException(std::exception_ptr error);
 
     // The handler in force: by default the plain message dialog with the
     // application title as caption, then the exception log. Returns the one
     // it replaces.
-    static ErrorHandler SetErrorHandler(ErrorHandler handler);
+    static ErrorHandler setErrorHandler(ErrorHandler handler);
 
     // The window whose focused control the log names (none: an empty name).
-    static void SetMainWindow(QWidget* window);
+    static void setMainWindow(QWidget* window);
     // The file the default handler appends to; the program's own by default.
-    static void SetExceptionLogFile(const QString& fileName);
+    static void setExceptionLogFile(const QString& fileName);
 };
 
 // The message of an exception as the user sees it.
-QString ExceptionMessage(std::exception_ptr error);
+QString exceptionMessage(std::exception_ptr error);

@@ -10,7 +10,7 @@ public:
     explicit TVersionInfo(QString fileVersion);
 
     // The "FileVersion" of the program, or an empty string when it has none.
-    QString FileVersion() const { return m_fileVersion; }
+    QString fileVersion() const { return m_fileVersion; }
 
 private:
     QString m_fileVersion;

@@ -36,23 +36,23 @@ int main(int argc, char** argv)
         // An error while the sections are built ends the start-up; the plain
         // copies made so far go with it.
         splash.reset();
-        DeletePlainTables();
+        deletePlainTables();
         DeletePlainImages();
-        OrukApplication::HandleException(std::current_exception());
+        OrukApplication::handleException(std::current_exception());
         return 1;
     }
 
-    OrukApplication::SetMainWindow(frmMain.get());
+    OrukApplication::setMainWindow(frmMain.get());
     // The About box, the message box and the high-score name dialog, in
     // that order, after the main window.
-    AboutForm frmAbout(frmMain->FileVersion());
-    frmMain->SetAboutForm(&frmAbout);
+    AboutForm frmAbout(frmMain->fileVersion());
+    frmMain->setAboutForm(&frmAbout);
     ShowMessageForm frmShowMessage;
-    frmMain->SetMessageBoxForm(&frmShowMessage);
+    frmMain->setMessageBoxForm(&frmShowMessage);
     HighScoreForm frmHighScore(*frmMain);
-    frmMain->SetHighScoreForm(&frmHighScore);
+    frmMain->setHighScoreForm(&frmHighScore);
 
-    onTerminationSignal([&frmMain] { frmMain->CloseWithoutQuery(); });
+    onTerminationSignal([&frmMain] { frmMain->closeWithoutQuery(); });
     frmMain->show();
     const int exitCode = application.exec();
     frmMain.reset();

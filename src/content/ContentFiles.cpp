@@ -26,12 +26,12 @@ void removeIgnoringFailure(const QString& relativeName)
 }
 }
 
-bool IsEncipheredPictureName(const QString& fileName)
+bool isEncipheredPictureName(const QString& fileName)
 {
     return fileName.contains(kEncipheredMark, Qt::CaseSensitive);
 }
 
-QString PlainPictureName(const QString& fileName)
+QString plainPictureName(const QString& fileName)
 {
     QString plain = fileName;
     const qsizetype at = plain.indexOf(kEncipheredMark, 0, Qt::CaseInsensitive);
@@ -45,9 +45,9 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
     QString folder;
     const QStringList names = pictureNames(&folder);
     for (const QString& name : names) {
-        if (!IsEncipheredPictureName(name))
+        if (!isEncipheredPictureName(name))
             continue;
-        const QString plain = resolveCaseInsensitive(folder, PlainPictureName(name));
+        const QString plain = resolveCaseInsensitive(folder, plainPictureName(name));
         if (QFileInfo::exists(plain) && !QFile::remove(plain))
             reportUndeletable(plain);
         decrypt(folder + name, plain);
@@ -68,7 +68,7 @@ void DeletePlainImages()
     }
 }
 
-void DeletePlainTables()
+void deletePlainTables()
 {
     static const char* const kPlainTables[] = {
         "TreeStruct.dat", "TreeStructB.dat", "VData.dat",       "VRanges.dat",
@@ -78,16 +78,16 @@ void DeletePlainTables()
         removeIgnoringFailure(QString::fromLatin1(name));
 }
 
-void DeleteTempText()
+void deleteTempText()
 {
     const QString path = contentPath(QStringLiteral("Temp.txt"));
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }
 
-void CleanUpAtExit(TempFileList& tempFiles)
+void cleanUpAtExit(TempFileList& tempFiles)
 {
-    DeleteTempText();
+    deleteTempText();
     DeletePlainImages();
-    tempFiles.DeleteAll();
+    tempFiles.deleteAll();
 }

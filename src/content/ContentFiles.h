@@ -22,11 +22,11 @@ using DecryptFunction = std::function<void(const QString& source, const QString&
 using UndeletableFileFunction = std::function<void(const QString& path)>;
 
 // True for a picture name that marks an enciphered picture.
-bool IsEncipheredPictureName(const QString& fileName);
+bool isEncipheredPictureName(const QString& fileName);
 
 // The plain name of an enciphered picture: the first "(e)" removed, matched
 // without regard to case ("btnTips(e).jpg" -> "btnTips.jpg").
-QString PlainPictureName(const QString& fileName);
+QString plainPictureName(const QString& fileName);
 
 // Deciphers every enciphered picture into its plain name in the same folder.
 // An existing plain picture that cannot be deleted first goes to
@@ -43,11 +43,11 @@ void DeletePlainImages();
 // "TreeStructB.dat", "VData.dat", "VRanges.dat", "HRanges.dat", "VTips.dat",
 // "TreeStructT.dat", "Tips\General Info.htm", in this order, each on its
 // own, ignoring failures.
-void DeletePlainTables();
+void deletePlainTables();
 
 // Deletes "Temp.txt" in the application folder if it exists.
-void DeleteTempText();
+void deleteTempText();
 
 // The clean-up when the main window goes: "Temp.txt", the plain pictures,
 // then every file on `tempFiles` (the list is emptied).
-void CleanUpAtExit(TempFileList& tempFiles);
+void cleanUpAtExit(TempFileList& tempFiles);

@@ -11,11 +11,11 @@ HighScoreDecision HighScoreRule::Decide(const QList<ScoreRecord>& table, const T
         return decision;
     }
 
-    const QString category = UpperCaseAscii(result.category);
+    const QString category = upperCaseAscii(result.category);
     bool categoryFound = false;
     for (int i = 0; i < table.size(); ++i) {
         const ScoreRecord& entry = table[i];
-        if (UpperCaseAscii(entry.category) != category)
+        if (upperCaseAscii(entry.category) != category)
             continue;
         categoryFound = true;
         if (result.percentage >= entry.percentage && result.seconds < entry.time)
@@ -31,7 +31,7 @@ HighScoreDecision HighScoreRule::Decide(const QList<ScoreRecord>& table, const T
 ScoreRecord HighScoreRule::NewRecord(const TestResult& result, const QString& name, const QDate& today)
 {
     ScoreRecord record;
-    record.category = UpperCaseAscii(result.category);
+    record.category = upperCaseAscii(result.category);
     Overwrite(record, result, name, today);
     return record;
 }

@@ -12,31 +12,31 @@ namespace {
 const QDate kDayZero(1899, 12, 30);
 }
 
-QString ReadShortString(const char* field, int capacity)
+QString readShortString(const char* field, int capacity)
 {
     const int length = std::min(int(quint8(field[0])), capacity);
-    return DecodeWindows1252(field + 1, length);
+    return decodeWindows1252(field + 1, length);
 }
 
-void WriteShortString(char* field, int capacity, const QString& text)
+void writeShortString(char* field, int capacity, const QString& text)
 {
-    const QByteArray bytes = EncodeWindows1252(text.left(capacity));
+    const QByteArray bytes = encodeWindows1252(text.left(capacity));
     std::memset(field, 0, capacity + 1);
     field[0] = char(bytes.size());
     std::memcpy(field + 1, bytes.constData(), bytes.size());
 }
 
-qint32 ReadInt32(const char* field)
+qint32 readInt32(const char* field)
 {
     return qFromLittleEndian<qint32>(field);
 }
 
-void WriteInt32(char* field, qint32 value)
+void writeInt32(char* field, qint32 value)
 {
     qToLittleEndian(value, field);
 }
 
-double ReadDouble(const char* field)
+double readDouble(const char* field)
 {
     const quint64 bits = qFromLittleEndian<quint64>(field);
     double value;
@@ -44,21 +44,21 @@ double ReadDouble(const char* field)
     return value;
 }
 
-void WriteDouble(char* field, double value)
+void writeDouble(char* field, double value)
 {
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
     qToLittleEndian(bits, field);
 }
 
-QDate DateFromDays(double days)
+QDate dateFromDays(double days)
 {
     if (!std::isfinite(days) || std::fabs(days) > 1e8)
         return {};
     return kDayZero.addDays(qint64(std::trunc(days)));
 }
 
-double DaysFromDate(const QDate& date)
+double daysFromDate(const QDate& date)
 {
     return double(kDayZero.daysTo(date));
 }

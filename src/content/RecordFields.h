@@ -11,17 +11,17 @@
 // Reading takes the length byte (at most `capacity`: a larger one is taken
 // as `capacity`, so that no byte past the field is read) and ignores the
 // bytes after the text.
-QString ReadShortString(const char* field, int capacity);
+QString readShortString(const char* field, int capacity);
 
 // Writes `text` cut to `capacity` characters and zero-fills the rest.
-void WriteShortString(char* field, int capacity, const QString& text);
+void writeShortString(char* field, int capacity, const QString& text);
 
-qint32 ReadInt32(const char* field);
-void WriteInt32(char* field, qint32 value);
-double ReadDouble(const char* field);
-void WriteDouble(char* field, double value);
+qint32 readInt32(const char* field);
+void writeInt32(char* field, qint32 value);
+double readDouble(const char* field);
+void writeDouble(char* field, double value);
 
 // The day part of a stored date (fractions of a day are times).
-QDate DateFromDays(double days);
+QDate dateFromDays(double days);
 // Days since 30 December 1899, with no time part.
-double DaysFromDate(const QDate& date);
+double daysFromDate(const QDate& date);

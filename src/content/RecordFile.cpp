@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-QByteArray ReadWholeFile(const QString& path)
+QByteArray readWholeFile(const QString& path)
 {
     QFile file(path);
     openFileForReading(file);
@@ -23,12 +23,12 @@ constexpr qint64 kWriteBlockSize = 4096;
 WriteProgressFunction writeProgress;
 }
 
-WriteProgressFunction SetWriteProgressFunction(WriteProgressFunction progress)
+WriteProgressFunction setWriteProgressFunction(WriteProgressFunction progress)
 {
     return std::exchange(writeProgress, std::move(progress));
 }
 
-void WriteWholeFile(const QString& path, const QByteArray& bytes)
+void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     // The bytes go to a new file beside `path`, which replaces it only once
     // everything is written and flushed; a failure on the way discards it.
@@ -47,7 +47,7 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         throw cannotWriteFile(path, file.errorString());
 }
 
-void CheckWholeRecords(qsizetype byteCount, int recordSize, const QString& name)
+void checkWholeRecords(qsizetype byteCount, int recordSize, const QString& name)
 {
     if (byteCount % recordSize != 0) {
         throw AppError(QStringLiteral("\"%1\" ends in a partial record of %2 bytes (records are %3 bytes).")

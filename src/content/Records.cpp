@@ -19,78 +19,78 @@ constexpr int Name = 0, Category = 51, Percentage = 104, Mark = 112, Time = 128,
 }
 }
 
-RangeRecord RangeRecord::FromBytes(const char* bytes)
+RangeRecord RangeRecord::fromBytes(const char* bytes)
 {
     RangeRecord r;
-    r.first = ReadInt32(bytes + RangeAt::First);
-    r.last = ReadInt32(bytes + RangeAt::Last);
-    r.name = ReadShortString(bytes + RangeAt::Name, NameLength);
+    r.first = readInt32(bytes + RangeAt::First);
+    r.last = readInt32(bytes + RangeAt::Last);
+    r.name = readShortString(bytes + RangeAt::Name, NameLength);
     return r;
 }
 
-void RangeRecord::ToBytes(char* bytes) const
+void RangeRecord::toBytes(char* bytes) const
 {
     std::memset(bytes, 0, Size);
-    WriteInt32(bytes + RangeAt::First, first);
-    WriteInt32(bytes + RangeAt::Last, last);
-    WriteShortString(bytes + RangeAt::Name, NameLength, name);
+    writeInt32(bytes + RangeAt::First, first);
+    writeInt32(bytes + RangeAt::Last, last);
+    writeShortString(bytes + RangeAt::Name, NameLength, name);
 }
 
-WordRecord WordRecord::FromBytes(const char* bytes)
+WordRecord WordRecord::fromBytes(const char* bytes)
 {
     WordRecord r;
-    r.number = ReadInt32(bytes + WordAt::Number);
-    r.note = ReadShortString(bytes + WordAt::Note, NoteLength);
-    r.category = ReadShortString(bytes + WordAt::Category, CategoryLength);
-    r.word = ReadShortString(bytes + WordAt::Word, WordLength);
+    r.number = readInt32(bytes + WordAt::Number);
+    r.note = readShortString(bytes + WordAt::Note, NoteLength);
+    r.category = readShortString(bytes + WordAt::Category, CategoryLength);
+    r.word = readShortString(bytes + WordAt::Word, WordLength);
     return r;
 }
 
-void WordRecord::ToBytes(char* bytes) const
+void WordRecord::toBytes(char* bytes) const
 {
     std::memset(bytes, 0, Size);
-    WriteInt32(bytes + WordAt::Number, number);
-    WriteShortString(bytes + WordAt::Note, NoteLength, note);
-    WriteShortString(bytes + WordAt::Category, CategoryLength, category);
-    WriteShortString(bytes + WordAt::Word, WordLength, word);
+    writeInt32(bytes + WordAt::Number, number);
+    writeShortString(bytes + WordAt::Note, NoteLength, note);
+    writeShortString(bytes + WordAt::Category, CategoryLength, category);
+    writeShortString(bytes + WordAt::Word, WordLength, word);
 }
 
-TipRecord TipRecord::FromBytes(const char* bytes)
+TipRecord TipRecord::fromBytes(const char* bytes)
 {
     TipRecord r;
-    r.fileName = ReadShortString(bytes + TipAt::FileName, FileNameLength);
-    r.description = ReadShortString(bytes + TipAt::Description, DescriptionLength);
-    r.kind = ReadShortString(bytes + TipAt::Kind, KindLength);
+    r.fileName = readShortString(bytes + TipAt::FileName, FileNameLength);
+    r.description = readShortString(bytes + TipAt::Description, DescriptionLength);
+    r.kind = readShortString(bytes + TipAt::Kind, KindLength);
     return r;
 }
 
-void TipRecord::ToBytes(char* bytes) const
+void TipRecord::toBytes(char* bytes) const
 {
     std::memset(bytes, 0, Size);
-    WriteShortString(bytes + TipAt::FileName, FileNameLength, fileName);
-    WriteShortString(bytes + TipAt::Description, DescriptionLength, description);
-    WriteShortString(bytes + TipAt::Kind, KindLength, kind);
+    writeShortString(bytes + TipAt::FileName, FileNameLength, fileName);
+    writeShortString(bytes + TipAt::Description, DescriptionLength, description);
+    writeShortString(bytes + TipAt::Kind, KindLength, kind);
 }
 
-ScoreRecord ScoreRecord::FromBytes(const char* bytes)
+ScoreRecord ScoreRecord::fromBytes(const char* bytes)
 {
     ScoreRecord r;
-    r.name = ReadShortString(bytes + ScoreAt::Name, NameLength);
-    r.category = ReadShortString(bytes + ScoreAt::Category, CategoryLength);
-    r.percentage = ReadDouble(bytes + ScoreAt::Percentage);
-    r.mark = ReadShortString(bytes + ScoreAt::Mark, MarkLength);
-    r.time = ReadDouble(bytes + ScoreAt::Time);
-    r.date = DateFromDays(ReadDouble(bytes + ScoreAt::Date));
+    r.name = readShortString(bytes + ScoreAt::Name, NameLength);
+    r.category = readShortString(bytes + ScoreAt::Category, CategoryLength);
+    r.percentage = readDouble(bytes + ScoreAt::Percentage);
+    r.mark = readShortString(bytes + ScoreAt::Mark, MarkLength);
+    r.time = readDouble(bytes + ScoreAt::Time);
+    r.date = dateFromDays(readDouble(bytes + ScoreAt::Date));
     return r;
 }
 
-void ScoreRecord::ToBytes(char* bytes) const
+void ScoreRecord::toBytes(char* bytes) const
 {
     std::memset(bytes, 0, Size);
-    WriteShortString(bytes + ScoreAt::Name, NameLength, name);
-    WriteShortString(bytes + ScoreAt::Category, CategoryLength, category);
-    WriteDouble(bytes + ScoreAt::Percentage, percentage);
-    WriteShortString(bytes + ScoreAt::Mark, MarkLength, mark);
-    WriteDouble(bytes + ScoreAt::Time, time);
-    WriteDouble(bytes + ScoreAt::Date, DaysFromDate(date));
+    writeShortString(bytes + ScoreAt::Name, NameLength, name);
+    writeShortString(bytes + ScoreAt::Category, CategoryLength, category);
+    writeDouble(bytes + ScoreAt::Percentage, percentage);
+    writeShortString(bytes + ScoreAt::Mark, MarkLength, mark);
+    writeDouble(bytes + ScoreAt::Time, time);
+    writeDouble(bytes + ScoreAt::Date, daysFromDate(date));
 }

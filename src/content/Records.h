@@ -15,8 +15,8 @@ struct RangeRecord {
     qint32 last = 0;   // last word number, inclusive
     QString name;
 
-    static RangeRecord FromBytes(const char* bytes);
-    void ToBytes(char* bytes) const;
+    static RangeRecord fromBytes(const char* bytes);
+    void toBytes(char* bytes) const;
 };
 
 // "vdata.dat": one word, 164 bytes.
@@ -31,8 +31,8 @@ struct WordRecord {
     QString category;
     QString word;  // the choice text and the base name of the word's clip
 
-    static WordRecord FromBytes(const char* bytes);
-    void ToBytes(char* bytes) const;
+    static WordRecord fromBytes(const char* bytes);
+    void toBytes(char* bytes) const;
 };
 
 // "VTips.dat": one tip, 570 bytes; the first 202 bytes are not read.
@@ -46,8 +46,8 @@ struct TipRecord {
     QString description;
     QString kind;  // "KVX" clip, "JPG" picture, "HTM" page
 
-    static TipRecord FromBytes(const char* bytes);
-    void ToBytes(char* bytes) const;
+    static TipRecord fromBytes(const char* bytes);
+    void toBytes(char* bytes) const;
 };
 
 // "scores.dat": one high score, 144 bytes.
@@ -64,6 +64,6 @@ struct ScoreRecord {
     double time = 0;  // whole seconds
     QDate date;
 
-    static ScoreRecord FromBytes(const char* bytes);
-    void ToBytes(char* bytes) const;
+    static ScoreRecord fromBytes(const char* bytes);
+    void toBytes(char* bytes) const;
 };

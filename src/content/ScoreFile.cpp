@@ -14,10 +14,10 @@ bool ScoreFile::exists() const
 
 QList<ScoreRecord> ScoreFile::readWholeRecords()
 {
-    QByteArray bytes = ReadWholeFile(m_path);
+    QByteArray bytes = readWholeFile(m_path);
     m_extraBytes = bytes.size() % ScoreRecord::Size;
     bytes.chop(m_extraBytes);
-    return ParseRecords<ScoreRecord>(bytes, m_path);
+    return parseRecords<ScoreRecord>(bytes, m_path);
 }
 
 QList<ScoreRecord> ScoreFile::readForRewrite()
@@ -35,10 +35,10 @@ QList<ScoreRecord> ScoreFile::readForRewrite()
 void ScoreFile::createIfMissing()
 {
     if (!exists())
-        WriteWholeFile(m_path, {});
+        writeWholeFile(m_path, {});
 }
 
 void ScoreFile::write(const QList<ScoreRecord>& records)
 {
-    WriteRecords(m_path, records);
+    writeRecords(m_path, records);
 }

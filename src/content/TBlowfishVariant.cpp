@@ -17,13 +17,13 @@
 TBlowfishVariant::TBlowfishVariant(QObject* parent)
     : TSymmetricCipher(parent)
 {
-    ScheduleKey();
+    scheduleKey();
 }
 
-void TBlowfishVariant::SetKey(const Key& key)
+void TBlowfishVariant::setKey(const Key& key)
 {
     m_key = key;
-    ScheduleKey();
+    scheduleKey();
 }
 
 quint32 TBlowfishVariant::F(quint32 x) const
@@ -31,7 +31,7 @@ quint32 TBlowfishVariant::F(quint32 x) const
     return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
 }
 
-void TBlowfishVariant::TransformBlock(quint32& word0, quint32& word1, Direction direction) const
+void TBlowfishVariant::transformBlock(quint32& word0, quint32& word1, Direction direction) const
 {
     const quint32 entry0 = word0;
     const quint32 entry1 = word1;
@@ -52,7 +52,7 @@ void TBlowfishVariant::TransformBlock(quint32& word0, quint32& word1, Direction 
     }
 }
 
-void TBlowfishVariant::ScheduleKey()
+void TBlowfishVariant::scheduleKey()
 {
     m_p = kBlowfishInitialP;
     m_s = kBlowfishInitialS;
@@ -68,7 +68,7 @@ void TBlowfishVariant::ScheduleKey()
     quint32 word0 = 0;
     quint32 word1 = 0;
     for (int i = 0; i < 18; i += 2) {
-        TransformBlock(word0, word1, Direction::Forward);
+        transformBlock(word0, word1, Direction::Forward);
         m_p[i] = word0;
         m_p[i + 1] = word1;
     }
@@ -76,7 +76,7 @@ void TBlowfishVariant::ScheduleKey()
     // part in any result, since every F value cancels.
     for (auto& box : m_s) {
         for (int i = 0; i < 256; i += 2) {
-            TransformBlock(word0, word1, Direction::Forward);
+            transformBlock(word0, word1, Direction::Forward);
             box[i] = word0;
             box[i + 1] = word1;
         }
@@ -99,12 +99,12 @@ quint32 TBlowfishVariant::X1() const
     return x;
 }
 
-quint64 TBlowfishVariant::BlockMask() const
+quint64 TBlowfishVariant::blockMask() const
 {
     return quint64(X0()) | (quint64(X1()) << 32);
 }
 
-void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFileName, FileDirection direction)
+void TBlowfishVariant::runFile(const QString& inFileName, const QString& outFileName, FileDirection direction)
 {
     QFile in(inFileName);
     openFileForReading(in, QIODevice::Unbuffered);
@@ -131,22 +131,22 @@ void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFile
 
 void TBlowfishVariant::DecipherFile(const QString& inFileName, const QString& outFileName)
 {
-    RunFile(inFileName, outFileName, FileDirection::Decipher);
+    runFile(inFileName, outFileName, FileDirection::Decipher);
 }
 
 void TBlowfishVariant::EncipherFile(const QString& inFileName, const QString& outFileName)
 {
-    RunFile(inFileName, outFileName, FileDirection::Encipher);
+    runFile(inFileName, outFileName, FileDirection::Encipher);
 }
 
 void TBlowfishVariant::DecipherStream(QIODevice& inStream, QIODevice& outStream)
 {
-    BlockFraming(BlockMask(), m_cipherMode).decipher(inStream, outStream);
+    BlockFraming(blockMask(), m_cipherMode).decipher(inStream, outStream);
 }
 
 void TBlowfishVariant::EncipherStream(QIODevice& inStream, QIODevice& outStream)
 {
-    BlockFraming(BlockMask(), m_cipherMode).encipher(inStream, outStream);
+    BlockFraming(blockMask(), m_cipherMode).encipher(inStream, outStream);
 }
 
 namespace {
@@ -163,19 +163,19 @@ QByteArray runOverBytes(QByteArray input, Operation operation)
 }
 }
 
-QByteArray TBlowfishVariant::EncipherBytes(QByteArray plain)
+QByteArray TBlowfishVariant::encipherBytes(QByteArray plain)
 {
     return runOverBytes(std::move(plain), [this](QIODevice& in, QIODevice& out) { EncipherStream(in, out); });
 }
 
-QByteArray TBlowfishVariant::DecipherBytes(QByteArray enciphered)
+QByteArray TBlowfishVariant::decipherBytes(QByteArray enciphered)
 {
     return runOverBytes(std::move(enciphered), [this](QIODevice& in, QIODevice& out) { DecipherStream(in, out); });
 }
 
 QString TBlowfishVariant::EncipherText(const QString& text)
 {
-    return QString::fromLatin1(EncipherBytes(EncodeWindows1252(text)).toBase64());
+    return QString::fromLatin1(encipherBytes(encodeWindows1252(text)).toBase64());
 }
 
 QString TBlowfishVariant::DecipherText(const QString& text)
@@ -183,7 +183,7 @@ QString TBlowfishVariant::DecipherText(const QString& text)
     const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw ECipherException(QStringLiteral("Invalid Base64 Character"));
-    return DecodeWindows1252(DecipherBytes(*decoded));
+    return decodeWindows1252(decipherBytes(*decoded));
 }
 
 quint64 TBlowfishVariant::CipheredSize(quint32 plainSize)
@@ -193,10 +193,10 @@ quint64 TBlowfishVariant::CipheredSize(quint32 plainSize)
 
 void TBlowfishVariant::KeyFromPassphrase(const QString& passphrase)
 {
-    const QByteArray digest = PassphraseDigest(EncodeWindows1252(passphrase), 16);
+    const QByteArray digest = PassphraseDigest(encodeWindows1252(passphrase), 16);
     Key key{};
     std::copy(digest.begin(), digest.end(), key.begin());
-    SetKey(key);
+    setKey(key);
 }
 
 void TBlowfishVariant::RandomKey()
@@ -205,5 +205,5 @@ void TBlowfishVariant::RandomKey()
     QRandomGenerator::system()->fillRange(words);
     Key key{};
     std::memcpy(key.data(), words, key.size());
-    SetKey(key);
+    setKey(key);
 }

@@ -25,7 +25,7 @@ public:
     explicit TBlowfishVariant(QObject* parent = nullptr);
 
     TCipherMode CipherMode() const { return m_cipherMode; }
-    void SetCipherMode(TCipherMode mode) { m_cipherMode = mode; }
+    void setCipherMode(TCipherMode mode) { m_cipherMode = mode; }
 
     void DecipherFile(const QString& inFileName, const QString& outFileName) override;
     void DecipherStream(QIODevice& inStream, QIODevice& outStream) override;
@@ -38,15 +38,15 @@ public:
     void RandomKey() override;
 
     // The stream framing over bytes held in memory.
-    QByteArray EncipherBytes(QByteArray plain);
-    QByteArray DecipherBytes(QByteArray enciphered);
+    QByteArray encipherBytes(QByteArray plain);
+    QByteArray decipherBytes(QByteArray enciphered);
 
     // Sets the key and runs the key schedule.
-    void SetKey(const Key& key);
-    const Key& GetKey() const { return m_key; }
+    void setKey(const Key& key);
+    const Key& key() const { return m_key; }
 
     // The block transform, round by round as scheduled.
-    void TransformBlock(quint32& word0, quint32& word1, Direction direction) const;
+    void transformBlock(quint32& word0, quint32& word1, Direction direction) const;
 
     // The two words that the transform XORs into a block.
     quint32 X0() const;
@@ -55,10 +55,10 @@ public:
 private:
     enum class FileDirection { Encipher, Decipher };
 
-    void ScheduleKey();
+    void scheduleKey();
     quint32 F(quint32 x) const;
-    quint64 BlockMask() const;
-    void RunFile(const QString& inFileName, const QString& outFileName, FileDirection direction);
+    quint64 blockMask() const;
+    void runFile(const QString& inFileName, const QString& outFileName, FileDirection direction);
 
     Key m_key{};
     std::array<quint32, 18> m_p{};

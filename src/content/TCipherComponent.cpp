@@ -12,6 +12,6 @@ QString TCipherComponent::Version() const
     return QStringLiteral("1.0");
 }
 
-void TCipherComponent::SetVersion(const QString&)
+void TCipherComponent::setVersion(const QString&)
 {
 }

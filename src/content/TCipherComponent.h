@@ -7,12 +7,12 @@
 
 class TCipherComponent : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString Version READ Version WRITE SetVersion)
+    Q_PROPERTY(QString Version READ Version WRITE setVersion)
 
 public:
     explicit TCipherComponent(QObject* parent = nullptr);
     ~TCipherComponent() override;
 
     QString Version() const;
-    void SetVersion(const QString& value);
+    void setVersion(const QString& value);
 };

@@ -16,20 +16,20 @@ TempFileList::TempFileList()
     m_temporaryFolder = QFileInfo(first).absolutePath() + '/';
 }
 
-void TempFileList::Add(const QString& fileName)
+void TempFileList::add(const QString& fileName)
 {
     m_files.append(fileName);
     m_files.append(replaceExtension(fileName, QStringLiteral(".tmp")));
 }
 
-QString TempFileList::NewCopyName(const QString& extension)
+QString TempFileList::newCopyName(const QString& extension)
 {
     const QString copy = replaceExtension(createUniqueTempFile(kTempPrefix), extension);
-    Add(copy);
+    add(copy);
     return copy;
 }
 
-void TempFileList::DeleteAll()
+void TempFileList::deleteAll()
 {
     for (const QString& file : std::as_const(m_files))
         QFile::remove(file);

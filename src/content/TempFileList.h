@@ -12,15 +12,15 @@ public:
     TempFileList();
 
     // Adds `fileName` and its ".tmp" sibling.
-    void Add(const QString& fileName);
+    void add(const QString& fileName);
 
     // A fresh temporary name with its extension replaced by `extension`
     // (".mpg", ".jpg", ".html"). The pair is listed at once, so that a copy
     // whose deciphering or opening fails is still removed at exit.
-    QString NewCopyName(const QString& extension);
+    QString newCopyName(const QString& extension);
 
     // Deletes every listed file, first added first, ignoring failures.
-    void DeleteAll();
+    void deleteAll();
 
     const QStringList& files() const { return m_files; }
     QString temporaryFolder() const { return m_temporaryFolder; }

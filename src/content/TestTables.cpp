@@ -11,19 +11,19 @@ const QString kAllCategories = QStringLiteral("ALL CATEGORIES");
 
 QList<RangeRecord> TestTables::ReadRanges(const QString& path)
 {
-    return ReadRecords<RangeRecord>(path);
+    return readRecords<RangeRecord>(path);
 }
 
 QList<WordRecord> TestTables::ReadWords(const QString& path)
 {
-    return ReadRecords<WordRecord>(path);
+    return readRecords<WordRecord>(path);
 }
 
 const RangeRecord* TestTables::FindCategory(const QList<RangeRecord>& ranges, const QString& name)
 {
-    const QString wanted = UpperCaseAscii(name);
+    const QString wanted = upperCaseAscii(name);
     const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const RangeRecord& range) {
-        return wanted == kAllCategories ? range.name == kAllCategories : UpperCaseAscii(range.name) == wanted;
+        return wanted == kAllCategories ? range.name == kAllCategories : upperCaseAscii(range.name) == wanted;
     });
     return found == ranges.end() ? nullptr : &*found;
 }

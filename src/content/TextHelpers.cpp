@@ -8,7 +8,7 @@ bool isBlankOrControl(QChar c)
 }
 }
 
-QString TrimControlAndBlank(const QString& text)
+QString trimControlAndBlank(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -21,7 +21,7 @@ QString TrimControlAndBlank(const QString& text)
 
 bool IsNonBlank(const QString& text)
 {
-    return !TrimControlAndBlank(text).isEmpty();
+    return !trimControlAndBlank(text).isEmpty();
 }
 
 QString StripExtension(const QString& fileName)
@@ -33,7 +33,7 @@ QString StripExtension(const QString& fileName)
     return fileName.left(dot);
 }
 
-QString UpperCaseAscii(const QString& text)
+QString upperCaseAscii(const QString& text)
 {
     QString result = text;
     for (QChar& c : result) {
@@ -43,7 +43,7 @@ QString UpperCaseAscii(const QString& text)
     return result;
 }
 
-QString LowerCaseAscii(const QString& text)
+QString lowerCaseAscii(const QString& text)
 {
     QString result = text;
     for (QChar& c : result) {

@@ -12,10 +12,10 @@ bool IsNonBlank(const QString& text);
 QString StripExtension(const QString& fileName);
 
 // `text` with leading and trailing characters of code 32 or below removed.
-QString TrimControlAndBlank(const QString& text);
+QString trimControlAndBlank(const QString& text);
 
 // Upper-cases the letters a to z only; every other character stays.
-QString UpperCaseAscii(const QString& text);
+QString upperCaseAscii(const QString& text);
 
 // Lower-cases the letters A to Z only; every other character stays.
-QString LowerCaseAscii(const QString& text);
+QString lowerCaseAscii(const QString& text);

@@ -48,9 +48,9 @@ LevelError placeLines(const QStringList& lines, const TreeNodeCallback& addNode)
 }
 }
 
-QStringList SplitTreeLines(const QByteArray& bytes)
+QStringList splitTreeLines(const QByteArray& bytes)
 {
-    const QString text = DecodeWindows1252(bytes);
+    const QString text = decodeWindows1252(bytes);
     QStringList lines;
     qsizetype start = 0;
     qsizetype i = 0;
@@ -70,17 +70,17 @@ QStringList SplitTreeLines(const QByteArray& bytes)
     return lines;
 }
 
-void ParseTreeStructure(const QByteArray& bytes, const TreeNodeCallback& addNode)
+void parseTreeStructure(const QByteArray& bytes, const TreeNodeCallback& addNode)
 {
-    const LevelError error = placeLines(SplitTreeLines(bytes), addNode);
+    const LevelError error = placeLines(splitTreeLines(bytes), addNode);
     if (error.line > 0)
         throw AppError(error.message, ErrorKind::Corrupted);
 }
 
-TreeParseResult ReadTreeStructure(const QByteArray& bytes)
+TreeParseResult readTreeStructure(const QByteArray& bytes)
 {
     TreeParseResult result;
-    const LevelError error = placeLines(SplitTreeLines(bytes), [&result](int, const TreeNode& node) {
+    const LevelError error = placeLines(splitTreeLines(bytes), [&result](int, const TreeNode& node) {
         result.nodes.append(node);
     });
     result.error = error.message;

@@ -29,7 +29,7 @@ struct TreeNode {
 };
 
 // The lines of a tree-structure file.
-QStringList SplitTreeLines(const QByteArray& bytes);
+QStringList splitTreeLines(const QByteArray& bytes);
 
 // Called for every node in file order; `index` counts from 0, and the parent
 // (node.parent) has always been passed before.
@@ -38,7 +38,7 @@ using TreeNodeCallback = std::function<void(int index, const TreeNode& node)>;
 // Passes every node to `addNode`. At a level jump of more than one, throws
 // AppError "Invalid level (%d) for item "%s"" after the nodes before it were
 // passed, so that a caller that fills a view keeps them.
-void ParseTreeStructure(const QByteArray& bytes, const TreeNodeCallback& addNode);
+void parseTreeStructure(const QByteArray& bytes, const TreeNodeCallback& addNode);
 
 struct TreeParseResult {
     QList<TreeNode> nodes;  // the nodes before the error, or all of them
@@ -47,4 +47,4 @@ struct TreeParseResult {
 };
 
 // The same without throwing: the nodes up to the error, and the error.
-TreeParseResult ReadTreeStructure(const QByteArray& bytes);
+TreeParseResult readTreeStructure(const QByteArray& bytes);

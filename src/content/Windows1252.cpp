@@ -23,7 +23,7 @@ int byteOf(char16_t c)
 }
 }
 
-QString DecodeWindows1252(const char* bytes, int length)
+QString decodeWindows1252(const char* bytes, int length)
 {
     QString text(length, Qt::Uninitialized);
     QChar* out = text.data();
@@ -34,12 +34,12 @@ QString DecodeWindows1252(const char* bytes, int length)
     return text;
 }
 
-QString DecodeWindows1252(const QByteArray& bytes)
+QString decodeWindows1252(const QByteArray& bytes)
 {
-    return DecodeWindows1252(bytes.constData(), int(bytes.size()));
+    return decodeWindows1252(bytes.constData(), int(bytes.size()));
 }
 
-QByteArray EncodeWindows1252(const QString& text)
+QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -49,7 +49,7 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-bool IsWindows1252(const QString& text)
+bool isWindows1252(const QString& text)
 {
     for (QChar c : text) {
         if (byteOf(c.unicode()) < 0)

@@ -9,11 +9,11 @@
 // Every byte maps to one character. The five bytes that the code page leaves
 // undefined (81, 8D, 8F, 90, 9D) map to the control characters of the same
 // value, so that decoding and encoding give the bytes back.
-QString DecodeWindows1252(const QByteArray& bytes);
-QString DecodeWindows1252(const char* bytes, int length);
+QString decodeWindows1252(const QByteArray& bytes);
+QString decodeWindows1252(const char* bytes, int length);
 
 // Characters outside the code page become "?".
-QByteArray EncodeWindows1252(const QString& text);
+QByteArray encodeWindows1252(const QString& text);
 
 // True when every character of `text` has a byte in the code page.
-bool IsWindows1252(const QString& text);
+bool isWindows1252(const QString& text);

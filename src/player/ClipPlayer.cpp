@@ -59,7 +59,7 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
         if (trackBar)
             trackBar->setValue(0);
         takeTrackBar(trackBar);
-        m_tempFiles.Add(fileName);
+        m_tempFiles.add(fileName);
         processPendingEvents();
         waitMilliseconds(kWaitBeforePlayMs);
         // A click while events ran may have stopped this clip or started
@@ -85,7 +85,7 @@ void ClipPlayer::SlowPlayClip(int intervalMs, const QString& fileName, TrackBar*
     try {
         loadClip(fileName, panel);
         takeTrackBar(trackBar);
-        m_tempFiles.Add(fileName);
+        m_tempFiles.add(fileName);
         m_slowPlayTimer->setInterval(intervalMs);
         m_slowPlayTimer->start();
         m_progressTimer->start();
@@ -103,7 +103,7 @@ bool ClipPlayer::ShowPictureFile(const QString& fileName, QLabel* image)
     const QFileInfo file(fileName);
     if (!file.isFile())
         return false;
-    m_tempFiles.Add(fileName);
+    m_tempFiles.add(fileName);
     image->setPixmap(QPixmap::fromImage(loadPicture(fileName)));
     return true;
 }
@@ -112,7 +112,7 @@ bool ClipPlayer::ShowHtmlFile(const QString& fileName, DocumentViewer& viewer)
 {
     if (!QFileInfo(fileName).isFile())
         return false;
-    m_tempFiles.Add(fileName);
+    m_tempFiles.add(fileName);
     viewer.LoadDocumentFile(fileName);
     return true;
 }

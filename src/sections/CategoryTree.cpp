@@ -142,7 +142,7 @@ void CategoryTree::LoadTreeFile(const QString& fileName)
     RepaintSuspension suspension(this);
     clear();
     QList<QTreeWidgetItem*> nodes;
-    ParseTreeStructure(bytes, [&](int, const TreeNode& line) {
+    parseTreeStructure(bytes, [&](int, const TreeNode& line) {
         if (line.parent >= 0)
             nodes.append(new CategoryTreeItem(nodes[line.parent], QStringList{line.text}));
         else
@@ -154,7 +154,7 @@ void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
 {
     RepaintSuspension suspension(this);
     const ClipFiles clipFiles;
-    const QString searched = UpperCaseAscii(word);
+    const QString searched = upperCaseAscii(word);
 
     // Visits `node` after its children and deletes it when nothing below it
     // survived and it is no matching word with a clip.
@@ -164,7 +164,7 @@ void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
         if (node->childCount() > 0)
             return;
         const QString text = node->text(0);
-        const QString compared = UpperCaseAscii(TrimControlAndBlank(comparedPart(text, word.size(), mode)));
+        const QString compared = upperCaseAscii(trimControlAndBlank(comparedPart(text, word.size(), mode)));
         if (compared != searched || !clipFiles.exists(text))
             delete node;
     };

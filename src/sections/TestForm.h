@@ -11,7 +11,7 @@ public:
     TestForm(SectionHost& host, QWidget* panel);
 
     // The name dialog is created after the main window; a finished test hands its result to it.
-    void SetHighScoreForm(HighScoreForm* form) { m_highScore = form; }
+    void setHighScoreForm(HighScoreForm* form) { m_highScore = form; }
 
 private:
     HighScoreForm* m_highScore = nullptr;

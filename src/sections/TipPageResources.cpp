@@ -72,7 +72,7 @@ QString TipPageResources::decipheredPicture(const QString& path)
         contentPath(kTipsFolder + StripExtension(path) + QStringLiteral("(e)") + extensionOf(path));
     if (!QFileInfo(enciphered).isFile())
         return {};
-    const QString copy = m_host.TempFiles().NewCopyName(extensionOf(path));
+    const QString copy = m_host.TempFiles().newCopyName(extensionOf(path));
     m_host.DecryptContentFile(kContentPassphrase, enciphered, copy);
     return copy;
 }
@@ -88,7 +88,7 @@ std::optional<QByteArray> TipPageResources::pictureBytes(const QString& referenc
     const QString file = decipheredPicture(relative->path);
     if (file.isEmpty())
         return std::nullopt;
-    const QByteArray bytes = ReadWholeFile(file);
+    const QByteArray bytes = readWholeFile(file);
     m_pictures.insert(key, bytes);
     return bytes;
 }
@@ -98,9 +98,9 @@ QString TipPageResources::pageCopy(const QString& link)
     if (!isPageLink(link))
         return {};
     const Reference reference = *relativeReference(link);
-    const QString copy = m_host.TempFiles().NewCopyName(QStringLiteral(".html"));
+    const QString copy = m_host.TempFiles().newCopyName(QStringLiteral(".html"));
     m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(kTipsFolder + LowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
+                              contentPath(kTipsFolder + lowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
                               copy);
     return copy + reference.anchor;
 }

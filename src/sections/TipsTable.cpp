@@ -9,13 +9,13 @@ std::optional<TipRecord> FindTipRecord(const QString& tableFile, const QString& 
 {
     QFile file(tableFile);
     openFileForReading(file);
-    const QString wanted = UpperCaseAscii(tipName);
+    const QString wanted = upperCaseAscii(tipName);
     while (!file.atEnd()) {
         const QByteArray bytes = file.read(TipRecord::Size);
         if (bytes.size() != TipRecord::Size)
             throw cannotReadFile(tableFile, QStringLiteral("The file ends inside a tip record."));
-        TipRecord record = TipRecord::FromBytes(bytes.constData());
-        if (UpperCaseAscii(StripExtension(record.fileName)) == wanted)
+        TipRecord record = TipRecord::fromBytes(bytes.constData());
+        if (upperCaseAscii(StripExtension(record.fileName)) == wanted)
             return record;
     }
     return std::nullopt;

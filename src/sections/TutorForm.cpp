@@ -185,9 +185,9 @@ void TutorForm::playSelectedWord()
     const QTreeWidgetItem* node = trvFiles->currentItem();
     tbarTutor->show();
     setCaption(lblTutorHeader, node->text(0));
-    m_clipFileName = m_host.TempFiles().NewCopyName(QStringLiteral(".mpg"));
+    m_clipFileName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
     m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(QStringLiteral("data\\") + LowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
+                              contentPath(QStringLiteral("data\\") + lowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
                               m_clipFileName);
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }

@@ -35,7 +35,7 @@ protected:
         options.fileVersion = QStringLiteral("3.1.4.0");
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
         m_window = std::make_unique<MainWindow>(std::move(options));
-        m_window->SetMessageBoxForm(&m_messageBox);
+        m_window->setMessageBoxForm(&m_messageBox);
     }
 
     void TearDown() override
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(ShellTest, AboutTwiceShowsOneBoxWithTheStatusBarVersion)
 {
-    AboutForm about(m_window->FileVersion());
-    m_window->SetAboutForm(&about);
+    AboutForm about(m_window->fileVersion());
+    m_window->setAboutForm(&about);
     m_window->show();
     helpItem("&About")->trigger();
     helpItem("&About")->trigger();

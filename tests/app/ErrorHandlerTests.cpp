@@ -18,10 +18,10 @@ TEST(ErrorHandler, ShowsTheMessageOfEveryKindOfError)
         {std::make_exception_ptr(std::runtime_error("plain")), "plain"},
     };
     QStringList seen;
-    const auto old = OrukApplication::SetErrorHandler([&](const QString& message) { seen << message; });
+    const auto old = OrukApplication::setErrorHandler([&](const QString& message) { seen << message; });
     for (const Case& c : cases)
-        OrukApplication::HandleException(c.error);
-    OrukApplication::SetErrorHandler(old);
+        OrukApplication::handleException(c.error);
+    OrukApplication::setErrorHandler(old);
 
     QStringList expected;
     for (const Case& c : cases)

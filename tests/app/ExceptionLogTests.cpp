@@ -19,11 +19,11 @@ namespace {
 // The default handler with its log in a temporary folder.
 class ExceptionLogTest : public ::testing::Test {
 protected:
-    void SetUp() override { OrukApplication::SetExceptionLogFile(logFile()); }
+    void SetUp() override { OrukApplication::setExceptionLogFile(logFile()); }
     void TearDown() override
     {
-        OrukApplication::SetMainWindow(nullptr);
-        OrukApplication::SetExceptionLogFile(ExceptionLog::DefaultFileName());
+        OrukApplication::setMainWindow(nullptr);
+        OrukApplication::setExceptionLogFile(ExceptionLog::DefaultFileName());
     }
 
     QString logFile() const { return m_folder.path() + "oruk.log"; }
@@ -33,7 +33,7 @@ protected:
     {
         QString shown;
         AcceptNextModal(&shown);
-        OrukApplication::HandleException(std::make_exception_ptr(AppError(message)));
+        OrukApplication::handleException(std::make_exception_ptr(AppError(message)));
         return shown;
     }
 
@@ -90,7 +90,7 @@ TEST_F(ExceptionLogTest, NamesTheFocusedControlOfTheMainWindow)
     edit->setObjectName("edtSearch");
     window.show();
     edit->setFocus();
-    OrukApplication::SetMainWindow(&window);
+    OrukApplication::setMainWindow(&window);
     raise("Broken");
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines()[0].endsWith(" [edtSearch] :Broken\r")) << logLines()[0].toStdString();
@@ -98,7 +98,7 @@ TEST_F(ExceptionLogTest, NamesTheFocusedControlOfTheMainWindow)
 
 TEST_F(ExceptionLogTest, UnwritableLogIsReportedOnceAndDropped)
 {
-    OrukApplication::SetExceptionLogFile(m_folder.path() + "no such folder/oruk.log");
+    OrukApplication::setExceptionLogFile(m_folder.path() + "no such folder/oruk.log");
     // Answers every plain dialog in turn and keeps its text.
     QStringList dialogs;
     QTimer answerer;
@@ -111,7 +111,7 @@ TEST_F(ExceptionLogTest, UnwritableLogIsReportedOnceAndDropped)
     });
     answerer.start(5);
     for (const char* message : {"First", "Second"})
-        OrukApplication::HandleException(std::make_exception_ptr(AppError(message)));
+        OrukApplication::handleException(std::make_exception_ptr(AppError(message)));
 
     ASSERT_EQ(dialogs.size(), 3) << dialogs.join('|').toStdString();
     EXPECT_EQ(dialogs[0], "First");

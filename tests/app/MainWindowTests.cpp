@@ -45,14 +45,14 @@ protected:
     {
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
         m_window = std::make_unique<MainWindow>(std::move(options));
-        m_window->SetMessageBoxForm(&m_messageBox);
+        m_window->setMessageBoxForm(&m_messageBox);
         return *m_window;
     }
 
     QString visibleSection() const
     {
         QStringList visible;
-        for (SectionForm* form : m_window->SectionForms())
+        for (SectionForm* form : m_window->sectionForms())
             if (form->isVisibleTo(m_window.get()))
                 visible << form->objectName();
         return visible.join(',');
@@ -92,13 +92,13 @@ TEST_F(MainWindowTest, StartsWithTheTipsSectionAndTheStoredButtonPictures)
     EXPECT_EQ(visibleSection(), "frmTips");
 
     QStringList order;
-    for (SectionForm* form : main.SectionForms())
+    for (SectionForm* form : main.sectionForms())
         order << form->objectName();
     EXPECT_EQ(order, QStringList({"frmTips", "frmTutor", "frmTest", "frmScores"}));
 
     const int lefts[] = {449, 505, 560, 615, 671};
     int i = 0;
-    for (PictureButton* button : main.PictureButtons()) {
+    for (PictureButton* button : main.pictureButtons()) {
         EXPECT_EQ(button->geometry(), QRect(lefts[i++], 11, 55, 58)) << button->objectName().toStdString();
         EXPECT_EQ(button->pixmap().toImage(), Artwork::Picture(button->objectName()).convertToFormat(button->pixmap().toImage().format()))
             << button->objectName().toStdString();
@@ -170,23 +170,21 @@ TEST_F(MainWindowTest, CloseQueryKeepsRunningUnlessYes)
         m_folder.write(table, "plain");
 
     for (const char* answer : {"lblCancel", "close"}) {
-        QString message;
-        WhenModalShown([&](QWidget* dialog) {
-            message = dialog->findChild<QLabel*>("lblMessage")->text();
+        ExpectDialog question([&](QWidget* dialog) {
             if (QString(answer) == "close")
                 dialog->close();
             else
                 ClickWidget(dialog->findChild<QLabel*>(answer));
         });
         EXPECT_FALSE(main.close());
-        EXPECT_EQ(message, "You are about to exit Velorin Oruk Pro!\nDo you want to continue?");
+        EXPECT_EQ(question.text(), "You are about to exit Velorin Oruk Pro!\nDo you want to continue?");
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(visibleSection(), "frmTest");
         for (const QString& table : tables)
             EXPECT_TRUE(m_folder.exists(table)) << table.toStdString();
     }
 
-    WhenModalShown([](QWidget* dialog) { ClickWidget(dialog->findChild<QLabel*>("lblOk")); });
+    ExpectDialog question([](QWidget* dialog) { ClickWidget(dialog->findChild<QLabel*>("lblOk")); });
     EXPECT_TRUE(main.close());
     for (const QString& table : tables)
         EXPECT_FALSE(m_folder.exists(table)) << table.toStdString();
@@ -197,7 +195,7 @@ TEST_F(MainWindowTest, DestroyingRemovesPlainPicturesAndTemporaryCopies)
     MainWindow& main = window();
     m_folder.write("images/byhand.jpg", "x");
     m_folder.write("images/keep(E).jpg", "x");
-    const QString copy = main.TempFiles().NewCopyName(".mpg");
+    const QString copy = main.TempFiles().newCopyName(".mpg");
     QFile(copy).open(QIODevice::WriteOnly);
     m_window.reset();
 
@@ -222,5 +220,33 @@ TEST_F(MainWindowTest, SmallScreenMovesTheWindowToTheTop)
         EXPECT_EQ(main.y() == 0, c.atTop) << c.screen.width();
         main.hide();
         setScreenSizeFunction(old);
+    }
+}
+
+TEST_F(MainWindowTest, PlainPictureThatCannotBeDeletedIsShownBeforeTheDecipheringFails)
+{
+    m_folder.write("images/btnTips.jpg/inside", "a folder cannot be deleted as a file");
+    ExpectDialog notice(AcceptDialog);
+    EXPECT_THROW(window(), AppError);
+    EXPECT_EQ(notice.text(), "Unable to delete: " + m_folder.path() + "images/btnTips.jpg");
+}
+
+TEST_F(MainWindowTest, TopStripAndStatusBarHaveAccessibleNamesAndHints)
+{
+    MainWindow& main = window();
+    struct Case { const char* control; QString name; };
+    const Case cases[] = {
+        {"btnTips", "Tips"},   {"btnTutor", "Tutor"}, {"btnTest", "Test"},
+        {"btnScore", "Scores"}, {"btnHelp", "Help"},
+        {"imgBanner", "Velorin Oruk Pro, a tutor for sign language"},
+        {"statNotice", main.findChild<QLabel*>("statNotice")->text().trimmed()},
+        {"statVersion", main.findChild<QLabel*>("statVersion")->text().trimmed()},
+    };
+    for (const Case& c : cases) {
+        const QWidget* control = main.findChild<QWidget*>(c.control);
+        ASSERT_TRUE(control) << c.control;
+        EXPECT_EQ(control->accessibleName(), c.name) << c.control;
+        EXPECT_FALSE(control->toolTip().isEmpty()) << c.control;
+        EXPECT_EQ(control->accessibleDescription(), control->toolTip()) << c.control;
     }
 }

@@ -21,7 +21,7 @@ struct Shown {
 // Shows the box and ends it by `answer` (a caption label's name, or "close").
 int showAndAnswer(ShowMessageForm& box, const QString& ok, const QString& cancel, const QString& answer, Shown* shown)
 {
-    WhenModalShown([&](QWidget* dialog) {
+    ExpectDialog shownBox([&](QWidget* dialog) {
         shown->okVisible = dialog->findChild<QLabel*>("lblOk")->isVisible();
         shown->cancelVisible = dialog->findChild<QLabel*>("lblCancel")->isVisible();
         shown->okCaption = dialog->findChild<QLabel*>("lblOk")->text();

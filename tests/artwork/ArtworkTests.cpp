@@ -110,8 +110,8 @@ TEST(Artwork, TipPicturesAreDrawnForEveryName)
 TEST(ClipFrame, IsDeterministicAndOfTheAskedSize)
 {
     const QImage first = Artwork::ClipFrame("Good morning", 17, 50, ClipSize);
-    // Another word in between must not leave anything behind.
-    (void)Artwork::ClipFrame("Cat", 17, 50, ClipSize);
+    // Another word in between draws a picture of its own and leaves nothing behind.
+    EXPECT_NE(Artwork::ClipFrame("Cat", 17, 50, ClipSize), first);
     EXPECT_EQ(Artwork::ClipFrame("Good morning", 17, 50, ClipSize), first);
     EXPECT_EQ(first.size(), ClipSize);
     EXPECT_EQ(Artwork::ClipFrame("Good morning", 17, 50, QSize(160, 120)).size(), QSize(160, 120));

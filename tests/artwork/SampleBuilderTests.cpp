@@ -97,8 +97,8 @@ TEST_F(SmallSample, DrawsEveryPictureClipAndTipMedium)
 TEST_F(SmallSample, PacksIntoAFolderThatPassesTheCheck)
 {
     SampleBuilder(source(""), output()).run();
-    BuildContent(output(), app(), kContentPassphrase);
-    const CheckReport report = CheckContent(app(), kContentPassphrase);
+    buildContent(output(), app(), kContentPassphrase);
+    const CheckReport report = checkContent(app(), kContentPassphrase);
     EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join("\n").toStdString();
     EXPECT_EQ(report.wordRecords, SmallWords.size());
 }

@@ -137,13 +137,13 @@ TEST(SampleSources, RangesCoverEachCategoryBlock)
 
 TEST(SampleSources, EveryTipHasItsRecordAndMedia)
 {
-    const auto tips = SampleSources::Tips(SampleFolder() + "tips.tsv");
+    const auto tips = SampleSources::readTips(SampleFolder() + "tips.tsv");
     QMap<QString, QString> kinds;
     for (const auto& tip : tips) {
         kinds[QFileInfo(tip.fileName).completeBaseName().toUpper()] = tip.kind;
         if (tip.kind == "HTM") {
             EXPECT_TRUE(QFile::exists(SampleFolder() + "tips/" + tip.fileName)) << tip.fileName.toStdString();
-            const QStringList pictures = SampleSources::PagePictures(SampleFolder() + "tips/" + tip.fileName);
+            const QStringList pictures = SampleSources::pagePictures(SampleFolder() + "tips/" + tip.fileName);
             for (const QString& picture : pictures)
                 EXPECT_NO_THROW(Artwork::TipPicture(QFileInfo(picture).completeBaseName())) << picture.toStdString();
         } else if (tip.kind == "JPG") {
@@ -164,14 +164,14 @@ TEST(SampleSources, APageShowsAPictureAndLinksToAnotherPage)
 {
     const QRegularExpression link(R"re(<a\s+href="([^"#]+\.htm)")re");
     bool found = false;
-    for (const auto& tip : SampleSources::Tips(SampleFolder() + "tips.tsv")) {
+    for (const auto& tip : SampleSources::readTips(SampleFolder() + "tips.tsv")) {
         if (tip.kind != "HTM")
             continue;
         const QString page = SampleFolder() + "tips/" + tip.fileName;
         QFile file(page);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tip.fileName.toStdString();
         const auto match = link.match(QString::fromUtf8(file.readAll()));
-        if (match.hasMatch() && !SampleSources::PagePictures(page).isEmpty()) {
+        if (match.hasMatch() && !SampleSources::pagePictures(page).isEmpty()) {
             EXPECT_TRUE(QFile::exists(SampleFolder() + "tips/" + match.captured(1))) << match.captured(1).toStdString();
             found = true;
         }

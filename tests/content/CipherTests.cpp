@@ -26,13 +26,13 @@ QByteArray patternBytes(int size, quint32 seed)
 
 QByteArray runStream(TBlowfishVariant& cipher, QByteArray input, bool encipher)
 {
-    return encipher ? cipher.EncipherBytes(std::move(input)) : cipher.DecipherBytes(std::move(input));
+    return encipher ? cipher.encipherBytes(std::move(input)) : cipher.decipherBytes(std::move(input));
 }
 
 TBlowfishVariant& contentCipher()
 {
     static TBlowfishVariant cipher;
-    cipher.SetCipherMode(cmECB);
+    cipher.setCipherMode(cmECB);
     cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
     return cipher;
 }
@@ -94,6 +94,31 @@ TEST(PassphraseDigest, MatchesTheKnownVectorForAbc)
     EXPECT_EQ(PassphraseDigest("abc", 300).left(16), PassphraseDigest("abc", 16));
 }
 
+// Known answers for the content key, worked out apart from this code from the
+// definition of the digest and the key schedule. Every shipped content file
+// depends on them: a change here breaks all content, even though enciphering
+// and deciphering with the changed code would still agree with each other.
+TEST(ContentKey, MatchesTheKnownAnswers)
+{
+    EXPECT_EQ(PassphraseDigest(kContentPassphrase, 16).toHex(' '),
+              QByteArray("b2 06 d1 b2 ca 42 fb ec d8 fe 99 3b 33 ef ac 33"));
+    // The empty passphrase: the padding alone runs one key mix.
+    EXPECT_EQ(PassphraseDigest(QByteArray(), 16).toHex(' '), QByteArray("0b d1 32 aa 83 1c 56 ac 1f 92 e6 10 84 a3 42 d2"));
+
+    TBlowfishVariant& cipher = contentCipher();
+    EXPECT_EQ(cipher.X0(), 0xDBB3AFCFu);
+    EXPECT_EQ(cipher.X1(), 0x44A592C8u);
+    quint32 word0 = 0, word1 = 0;
+    cipher.transformBlock(word0, word1, TBlowfishVariant::Direction::Forward);
+    EXPECT_EQ(word0, 0xDBB3AFCFu);
+    EXPECT_EQ(word1, 0x44A592C8u);
+
+    // An empty input is one final block with a count of 0.
+    const QByteArray emptyEnciphered = QByteArray::fromHex("cfafb3dbc892a544");
+    EXPECT_EQ(cipher.encipherBytes(QByteArray()), emptyEnciphered);
+    EXPECT_EQ(cipher.decipherBytes(emptyEnciphered), QByteArray());
+}
+
 TEST(DigestBlockMixer, ReverseDirectionUndoesTheForwardOne)
 {
     const std::array<quint32, 4> key = {0x01234567, 0x89ABCDEF, 0xDEADBEEF, 0x0BADF00D};
@@ -129,7 +154,7 @@ TEST(BlockTransform, IsTheBlockXorTwoKeyWordsInBothDirections)
 {
     TBlowfishVariant& cipher = contentCipher();
     quint32 zero0 = 0, zero1 = 0;
-    cipher.TransformBlock(zero0, zero1, TBlowfishVariant::Direction::Forward);
+    cipher.transformBlock(zero0, zero1, TBlowfishVariant::Direction::Forward);
     EXPECT_EQ(zero0, cipher.X0());
     EXPECT_EQ(zero1, cipher.X1());
 
@@ -138,10 +163,10 @@ TEST(BlockTransform, IsTheBlockXorTwoKeyWordsInBothDirections)
         const quint32 w0 = generator.generate(), w1 = generator.generate();
         for (auto direction : {TBlowfishVariant::Direction::Forward, TBlowfishVariant::Direction::Reverse}) {
             quint32 a = w0, b = w1;
-            cipher.TransformBlock(a, b, direction);
+            cipher.transformBlock(a, b, direction);
             EXPECT_EQ(a, w0 ^ cipher.X0());
             EXPECT_EQ(b, w1 ^ cipher.X1());
-            cipher.TransformBlock(a, b, direction);
+            cipher.transformBlock(a, b, direction);
             EXPECT_EQ(a, w0);
             EXPECT_EQ(b, w1);
         }
@@ -162,7 +187,7 @@ TEST(StreamFraming, WholeBlocksAreTheBlockTransformOfEachBlock)
             expected = plain.mid(40) + QByteArray(4, '\0') + char(3);
         quint32 w0 = qFromLittleEndian<quint32>(expected.constData());
         quint32 w1 = qFromLittleEndian<quint32>(expected.constData() + 4);
-        cipher.TransformBlock(w0, w1, TBlowfishVariant::Direction::Forward);
+        cipher.transformBlock(w0, w1, TBlowfishVariant::Direction::Forward);
         EXPECT_EQ(qFromLittleEndian<quint32>(enciphered.constData() + block * 8), w0) << block;
         EXPECT_EQ(qFromLittleEndian<quint32>(enciphered.constData() + block * 8 + 4), w1) << block;
     }
@@ -178,7 +203,7 @@ TEST(StreamFraming, FinalBlockCarriesTheCountOfRemainingBytes)
         EXPECT_EQ(cipher.CipheredSize(quint32(c.plain)), quint64(c.enciphered));
         quint32 w0 = qFromLittleEndian<quint32>(enciphered.constData() + c.enciphered - 8);
         quint32 w1 = qFromLittleEndian<quint32>(enciphered.constData() + c.enciphered - 4);
-        cipher.TransformBlock(w0, w1, TBlowfishVariant::Direction::Reverse);
+        cipher.transformBlock(w0, w1, TBlowfishVariant::Direction::Reverse);
         EXPECT_EQ(int(w1 >> 24), c.count) << c.plain;
     }
     EXPECT_EQ(cipher.CipheredSize(0xFFFFFFFFu), quint64(0x100000000ull));
@@ -190,7 +215,7 @@ TEST(StreamFraming, EncipherThenDecipherGivesTheInputBackInBothModes)
     cipher.KeyFromPassphrase("round trip");
     const int lengths[] = {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 1000, 524287, 524288, 524289, 1048576 + 13};
     for (TCipherMode mode : {cmECB, cmCBC}) {
-        cipher.SetCipherMode(mode);
+        cipher.setCipherMode(mode);
         for (int length : lengths) {
             const QByteArray plain = patternBytes(length, quint32(length));
             const QByteArray enciphered = runStream(cipher, plain, true);
@@ -205,10 +230,10 @@ TEST(StreamFraming, ChainedModeHidesRepeatedBlocks)
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase("chain");
     const QByteArray plain = QByteArray(32, 'A');
-    cipher.SetCipherMode(cmECB);
+    cipher.setCipherMode(cmECB);
     const QByteArray blockwise = runStream(cipher, plain, true);
     EXPECT_EQ(blockwise.mid(0, 8), blockwise.mid(8, 8));
-    cipher.SetCipherMode(cmCBC);
+    cipher.setCipherMode(cmCBC);
     const QByteArray chained = runStream(cipher, plain, true);
     EXPECT_EQ(chained.size(), blockwise.size());
     EXPECT_EQ(chained.left(8), blockwise.left(8));
@@ -250,7 +275,7 @@ TEST(CipherFiles, FinalCountAboveSevenIsInvalidAndWritesNothingOfThatBlock)
     TBlowfishVariant& cipher = contentCipher();
     const QByteArray good = runStream(cipher, patternBytes(16, 5), true);  // two data blocks + final block
     quint32 w0 = 0, w1 = quint32(200) << 24;  // count 200 in byte 7
-    cipher.TransformBlock(w0, w1, TBlowfishVariant::Direction::Forward);
+    cipher.transformBlock(w0, w1, TBlowfishVariant::Direction::Forward);
     QByteArray bad = good.left(16) + QByteArray(8, '\0');
     qToLittleEndian(w0, bad.data() + 16);
     qToLittleEndian(w1, bad.data() + 20);
@@ -334,7 +359,7 @@ TEST(CipherComponent, KeepsItsVersionAndModeDefaults)
     cipher.setProperty("Version", "2.0");
     EXPECT_EQ(cipher.Version(), "1.0");
     EXPECT_EQ(cipher.CipherMode(), cmECB);
-    EXPECT_EQ(cipher.GetKey(), TBlowfishVariant::Key{});
+    EXPECT_EQ(cipher.key(), TBlowfishVariant::Key{});
     cipher.RandomKey();
-    EXPECT_NE(cipher.GetKey(), TBlowfishVariant::Key{});
+    EXPECT_NE(cipher.key(), TBlowfishVariant::Key{});
 }

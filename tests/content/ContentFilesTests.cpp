@@ -16,7 +16,7 @@ QByteArray enciphered(const QByteArray& plain)
 {
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(kPassphrase);
-    return cipher.EncipherBytes(plain);
+    return cipher.encipherBytes(plain);
 }
 
 QStringList entriesOf(const QString& folder)
@@ -36,8 +36,8 @@ TEST(ContentFiles, PlainPictureNamesFollowTheLowerCaseMark)
         {"plain.jpg", false, "plain.jpg"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsEncipheredPictureName(c.name), c.enciphered) << c.name;
-        EXPECT_EQ(PlainPictureName(c.name), c.plain) << c.name;
+        EXPECT_EQ(isEncipheredPictureName(c.name), c.enciphered) << c.name;
+        EXPECT_EQ(plainPictureName(c.name), c.plain) << c.name;
     }
 }
 
@@ -94,7 +94,7 @@ TEST(ContentFiles, PlainTablesAreDeletedWithoutRegardToCase)
     const QStringList kept = {"scores.dat", "treestruct(E).dat", "vdata(e).dat", "tips/welcome.mhe"};
     for (const QString& name : plain + kept)
         folder.write(name, "x");
-    DeletePlainTables();
+    deletePlainTables();
     for (const QString& name : plain)
         EXPECT_FALSE(folder.exists(name)) << name.toStdString();
     for (const QString& name : kept)
@@ -112,18 +112,18 @@ TEST(ContentFiles, ExitRemovesEveryTemporaryPairAlsoAfterFailedDeciphering)
 
     TBlowfishVariant cipher;
     TempFileList tempFiles;
-    const QString first = tempFiles.NewCopyName(".mpg");
-    const QString second = tempFiles.NewCopyName(".mpg");
+    const QString first = tempFiles.newCopyName(".mpg");
+    const QString second = tempFiles.newCopyName(".mpg");
     EXPECT_NE(first, second);
     DecryptContentFile(cipher, kPassphrase, folder.path() + "data/cat.kvd", first);
     DecryptContentFile(cipher, kPassphrase, folder.path() + "data/cat.kvd", second);
-    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/short.kvd", tempFiles.NewCopyName(".jpg")),
+    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/short.kvd", tempFiles.newCopyName(".jpg")),
                  AppError);
-    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/missing.kvd", tempFiles.NewCopyName(".html")),
+    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/missing.kvd", tempFiles.newCopyName(".html")),
                  AppError);
     EXPECT_EQ(entriesOf(folder.tempPath()).size(), 1 + 2 * 2 + 2 + 1) << "first file, two clip pairs, a pair, a lone .tmp";
 
-    CleanUpAtExit(tempFiles);
+    cleanUpAtExit(tempFiles);
     EXPECT_EQ(entriesOf(folder.tempPath()), QStringList());
     EXPECT_FALSE(folder.exists("Temp.txt"));
     EXPECT_EQ(entriesOf(folder.path() + "images"), QStringList({"btnTips(e).jpg"}));

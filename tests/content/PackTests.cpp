@@ -80,14 +80,14 @@ QByteArray decipher(const QString& appFolder, const QString& name)
     QTemporaryDir work;
     TBlowfishVariant cipher;
     DecryptContentFile(cipher, kPassphrase, appFolder + '/' + name, work.filePath("plain"));
-    return ReadWholeFile(work.filePath("plain"));
+    return readWholeFile(work.filePath("plain"));
 }
 
 int runCommand(const QStringList& arguments, QString* out = nullptr, QString* err = nullptr)
 {
     QString outText, errText;
     QTextStream outStream(&outText), errStream(&errText);
-    const int code = RunPackCommand(arguments, outStream, errStream);
+    const int code = runPackCommand(arguments, outStream, errStream);
     outStream.flush();
     errStream.flush();
     if (out)
@@ -102,7 +102,7 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
 {
     PackSource source;
     QTemporaryDir app;
-    BuildContent(source.path(), app.path(), kPassphrase);
+    buildContent(source.path(), app.path(), kPassphrase);
 
     const QStringList expected = {
         "Tips/greeting.kvd", "Tips/hand shape.jpg", "Tips/wave(e).png", "Tips/welcome.mhe",
@@ -113,24 +113,24 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
     };
     EXPECT_EQ(filesUnder(app.path()), expected);
 
-    const CheckReport report = CheckContent(app.path(), kPassphrase);
+    const CheckReport report = checkContent(app.path(), kPassphrase);
     EXPECT_EQ(report.problems, QStringList());
     EXPECT_EQ(report.wordEntries, 12);
     EXPECT_EQ(report.wordRecords, 12);
     EXPECT_EQ(report.ranges, 3);
     EXPECT_EQ(report.tipEntries, 3);
 
-    const QList<WordRecord> words = ParseRecords<WordRecord>(decipher(app.path(), "vdata(e).dat"), "vdata");
+    const QList<WordRecord> words = parseRecords<WordRecord>(decipher(app.path(), "vdata(e).dat"), "vdata");
     ASSERT_EQ(words.size(), 12);
     EXPECT_EQ(words[6].number, 7);
     EXPECT_EQ(words[6].note, "primary");
     EXPECT_EQ(words[6].word, "Red");
     EXPECT_EQ(words[11].word, QString::fromUtf8("Café"));
-    const QList<RangeRecord> ranges = ParseRecords<RangeRecord>(decipher(app.path(), "vranges(e).dat"), "vranges");
+    const QList<RangeRecord> ranges = parseRecords<RangeRecord>(decipher(app.path(), "vranges(e).dat"), "vranges");
     ASSERT_EQ(ranges.size(), 3);
     EXPECT_EQ(ranges[2].name, "ALL CATEGORIES");
     EXPECT_EQ(ranges[2].last, 12);
-    const QList<TipRecord> tips = ParseRecords<TipRecord>(decipher(app.path(), "vtips(E).dat"), "vtips");
+    const QList<TipRecord> tips = parseRecords<TipRecord>(decipher(app.path(), "vtips(E).dat"), "vtips");
     ASSERT_EQ(tips.size(), 3);
     EXPECT_EQ(tips[2].fileName, "Hand shape.jpg");
     EXPECT_EQ(tips[2].description, QString::fromUtf8("A hand, “flat”"));
@@ -139,26 +139,26 @@ TEST(OrukPack, BuildsAFolderThatCheckAcceptsAndTheProgramReads)
     EXPECT_TRUE(tree.startsWith("Animals\r\n\tcat\r\n"));
     EXPECT_TRUE(tree.endsWith("\tgrey\r\n\tCaf\xe9\r\n"));
     QStringList nodes;
-    ParseTreeStructure(tree, [&nodes](int, const TreeNode& node) { nodes << QString::number(node.depth) + node.text; });
+    parseTreeStructure(tree, [&nodes](int, const TreeNode& node) { nodes << QString::number(node.depth) + node.text; });
     EXPECT_EQ(nodes.size(), 14);
     EXPECT_EQ(nodes[8], "1Red");
 
     EXPECT_EQ(decipher(app.path(), "data/café.kvd"), QByteArray("clip of Café"));
     EXPECT_EQ(decipher(app.path(), "images/btnTipsindent(e).jpg"), "pressed button");
     EXPECT_EQ(decipher(app.path(), "Tips/wave(e).png"), "page picture");
-    EXPECT_NE(ReadWholeFile(app.filePath("Tips/welcome.mhe")).left(6), QByteArray("<html>"));
+    EXPECT_NE(readWholeFile(app.filePath("Tips/welcome.mhe")).left(6), QByteArray("<html>"));
 }
 
 TEST(OrukPack, BuildIsReproducible)
 {
     PackSource source;
     QTemporaryDir first, second;
-    BuildContent(source.path(), first.path(), kPassphrase);
-    BuildContent(source.path(), second.path(), kPassphrase);
+    buildContent(source.path(), first.path(), kPassphrase);
+    buildContent(source.path(), second.path(), kPassphrase);
     const QStringList files = filesUnder(first.path());
     ASSERT_EQ(files, filesUnder(second.path()));
     for (const QString& file : files)
-        EXPECT_EQ(ReadWholeFile(first.filePath(file)), ReadWholeFile(second.filePath(file))) << file.toStdString();
+        EXPECT_EQ(readWholeFile(first.filePath(file)), readWholeFile(second.filePath(file))) << file.toStdString();
 }
 
 TEST(OrukPack, RefusesABadSourceLineByFileAndLine)
@@ -189,7 +189,7 @@ TEST(OrukPack, RefusesABadSourceLineByFileAndLine)
 
     PackSource source;
     source.write("images/logo(e).jpg", "x");
-    EXPECT_THROW(BuildContent(source.path(), QTemporaryDir().path(), kPassphrase), AppError);
+    EXPECT_THROW(buildContent(source.path(), QTemporaryDir().path(), kPassphrase), AppError);
 }
 
 TEST(OrukPack, CheckReportsEverythingThatIsMissing)
@@ -201,7 +201,7 @@ TEST(OrukPack, CheckReportsEverythingThatIsMissing)
     source.append("tips.tsv", "No file.mpg\tKVX\tIts clip is gone\n");
     source.write("tips/No file.mpg", "clip");
     QTemporaryDir app;
-    BuildContent(source.path(), app.path(), kPassphrase);
+    buildContent(source.path(), app.path(), kPassphrase);
     QFile::remove(app.filePath("data/dog.kvd"));
     QFile::remove(app.filePath("Tips/no file.kvd"));
 
@@ -233,7 +233,7 @@ TEST(OrukPack, SingleFileCommandsAndArguments)
     EXPECT_EQ(runCommand({"decipher", folder.path() + "x(e).dat", folder.path() + "back.txt", "--passphrase", "other"}), 0);
     EXPECT_EQ(folder.read("back.txt"), "some plain bytes");
 
-    WriteRecords<RangeRecord>(folder.path() + "vranges.dat", {{1, 12, "ALL CATEGORIES"}, {1, 6, "Animals"}});
+    writeRecords<RangeRecord>(folder.path() + "vranges.dat", {{1, 12, "ALL CATEGORIES"}, {1, 6, "Animals"}});
     EXPECT_EQ(runCommand({"encipher", folder.path() + "vranges.dat", folder.path() + "vranges(e).dat"}), 0);
     QString out, err;
     for (const char* name : {"vranges.dat", "vranges(e).dat"}) {

@@ -16,33 +16,33 @@ TEST(Windows1252, MapsEveryByteBothWays)
     QByteArray all(256, '\0');
     for (int i = 0; i < 256; ++i)
         all[i] = char(i);
-    const QString text = DecodeWindows1252(all);
-    EXPECT_EQ(EncodeWindows1252(text), all);
+    const QString text = decodeWindows1252(all);
+    EXPECT_EQ(encodeWindows1252(text), all);
     EXPECT_EQ(text[0x80], QChar(0x20AC));  // euro sign
     EXPECT_EQ(text[0x8C], QChar(0x0152));  // OE ligature
     EXPECT_EQ(text[0x93], QChar(0x201C));  // left double quotation mark
     EXPECT_EQ(text[0xE9], QChar(0x00E9));  // e acute, as in Latin-1
-    EXPECT_EQ(EncodeWindows1252(QString::fromUtf8("a\u4e2db")), QByteArray("a?b"));
-    EXPECT_FALSE(IsWindows1252(QString::fromUtf8("\u4e2d")));
-    EXPECT_TRUE(IsWindows1252(QString::fromUtf8("Café €")));
+    EXPECT_EQ(encodeWindows1252(QString::fromUtf8("a\u4e2db")), QByteArray("a?b"));
+    EXPECT_FALSE(isWindows1252(QString::fromUtf8("\u4e2d")));
+    EXPECT_TRUE(isWindows1252(QString::fromUtf8("Café €")));
 }
 
 TEST(RecordFields, ShortStringsAreCutAndReadOnlyToTheirLength)
 {
     char field[8];
     std::memset(field, 'x', sizeof field);
-    WriteShortString(field, 5, QString::fromUtf8("€uro-zone"));
+    writeShortString(field, 5, QString::fromUtf8("€uro-zone"));
     EXPECT_EQ(QByteArray(field, 8), QByteArray("\x05\x80uro-", 6) + QByteArray("xx"));
-    EXPECT_EQ(ReadShortString(field, 5), QString::fromUtf8("€uro-"));
+    EXPECT_EQ(readShortString(field, 5), QString::fromUtf8("€uro-"));
 
-    WriteShortString(field, 5, "ab");
+    writeShortString(field, 5, "ab");
     EXPECT_EQ(QByteArray(field, 6), QByteArray("\x02" "ab\0\0\0", 6));
     field[3] = 'Z';  // bytes after the text are not read
-    EXPECT_EQ(ReadShortString(field, 5), "ab");
+    EXPECT_EQ(readShortString(field, 5), "ab");
 
     // A length byte beyond the field reads the field only, never past it.
     const char corrupt[7] = {char(200), 'a', 'b', 'c', 'd', 'e', 'Q'};
-    EXPECT_EQ(ReadShortString(corrupt, 5), "abcde");
+    EXPECT_EQ(readShortString(corrupt, 5), "abcde");
 }
 
 TEST(RecordFields, DatesCountDaysSinceTheEndOf1899)
@@ -53,15 +53,15 @@ TEST(RecordFields, DatesCountDaysSinceTheEndOf1899)
         {45292.75, QDate(2024, 1, 1)}, {-1.5, QDate(1899, 12, 29)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DateFromDays(c.days), c.date) << c.days;
-    EXPECT_EQ(DaysFromDate(QDate(2024, 1, 1)), 45292.0);
+        EXPECT_EQ(dateFromDays(c.days), c.date) << c.days;
+    EXPECT_EQ(daysFromDate(QDate(2024, 1, 1)), 45292.0);
 }
 
 TEST(Records, LayoutsPutEachFieldAtItsOffset)
 {
     QByteArray bytes(RangeRecord::Size, '\xff');
     RangeRecord range{-3, 70000, "ALL CATEGORIES"};
-    range.ToBytes(bytes.data());
+    range.toBytes(bytes.data());
     EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData()), -3);
     EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 4), 70000);
     EXPECT_EQ(bytes.mid(8, 15), QByteArray("\x0e" "ALL CATEGORIES"));
@@ -69,7 +69,7 @@ TEST(Records, LayoutsPutEachFieldAtItsOffset)
 
     bytes = QByteArray(WordRecord::Size, '\xff');
     WordRecord word{42, "n", "Animals", "cat"};
-    word.ToBytes(bytes.data());
+    word.toBytes(bytes.data());
     EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 42);
     EXPECT_EQ(bytes.mid(4, 2), QByteArray("\x01n"));
     EXPECT_EQ(bytes.mid(55, 8), QByteArray("\x07" "Animals"));
@@ -77,7 +77,7 @@ TEST(Records, LayoutsPutEachFieldAtItsOffset)
 
     bytes = QByteArray(TipRecord::Size, '\xff');
     TipRecord tip{"Welcome.htm", "Start here", "HTM"};
-    tip.ToBytes(bytes.data());
+    tip.toBytes(bytes.data());
     EXPECT_EQ(bytes.left(202), QByteArray(202, '\0'));
     EXPECT_EQ(bytes.mid(202, 12), QByteArray("\x0b" "Welcome.htm"));
     EXPECT_EQ(bytes.mid(303, 11), QByteArray("\x0a" "Start here"));
@@ -85,15 +85,15 @@ TEST(Records, LayoutsPutEachFieldAtItsOffset)
 
     bytes = QByteArray(ScoreRecord::Size, '\xff');
     ScoreRecord score{"Ann", "ANIMALS", 83.33, "5 / 6", 42, QDate(2024, 1, 1)};
-    score.ToBytes(bytes.data());
+    score.toBytes(bytes.data());
     EXPECT_EQ(bytes.mid(0, 4), QByteArray("\x03" "Ann"));
     EXPECT_EQ(bytes.mid(51, 8), QByteArray("\x07" "ANIMALS"));
     EXPECT_EQ(bytes.mid(102, 2), QByteArray(2, '\0'));
-    EXPECT_EQ(ReadDouble(bytes.constData() + 104), 83.33);
+    EXPECT_EQ(readDouble(bytes.constData() + 104), 83.33);
     EXPECT_EQ(bytes.mid(112, 6), QByteArray("\x05" "5 / 6"));
     EXPECT_EQ(bytes.mid(123, 5), QByteArray(5, '\0'));
-    EXPECT_EQ(ReadDouble(bytes.constData() + 128), 42.0);
-    EXPECT_EQ(ReadDouble(bytes.constData() + 136), 45292.0);
+    EXPECT_EQ(readDouble(bytes.constData() + 128), 42.0);
+    EXPECT_EQ(readDouble(bytes.constData() + 136), 45292.0);
 }
 
 TEST(RecordFile, TablesRoundTripWithCuttingAndWindows1252)
@@ -104,9 +104,9 @@ TEST(RecordFile, TablesRoundTripWithCuttingAndWindows1252)
         {QString::fromUtf8("Zoë “Z”"), longName, 100, "6 / 6", 7, QDate(2023, 5, 17)},
         {"Bob", "COLOURS", 66.67, "2 / 3", 125, QDate(1999, 12, 31)},
     };
-    WriteRecords(folder.path() + "scores.dat", scores);
+    writeRecords(folder.path() + "scores.dat", scores);
     EXPECT_EQ(folder.read("scores.dat").size(), 2 * ScoreRecord::Size);
-    const QList<ScoreRecord> back = ReadRecords<ScoreRecord>(folder.path() + "scores.dat");
+    const QList<ScoreRecord> back = readRecords<ScoreRecord>(folder.path() + "scores.dat");
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[0].name, QString::fromUtf8("Zoë “Z”"));
     EXPECT_EQ(back[0].category, longName.left(50));
@@ -116,8 +116,8 @@ TEST(RecordFile, TablesRoundTripWithCuttingAndWindows1252)
     EXPECT_EQ(back[1].mark, "2 / 3");
 
     const QList<WordRecord> words = {{1, "", "British Finger Spelling", "A"}, {2, "note", QString::fromUtf8("Café"), QString(70, 'w')}};
-    WriteRecords(folder.path() + "vdata.dat", words);
-    const QList<WordRecord> wordsBack = ReadRecords<WordRecord>(folder.path() + "vdata.dat");
+    writeRecords(folder.path() + "vdata.dat", words);
+    const QList<WordRecord> wordsBack = readRecords<WordRecord>(folder.path() + "vdata.dat");
     ASSERT_EQ(wordsBack.size(), 2);
     EXPECT_EQ(wordsBack[1].category, QString::fromUtf8("Café"));
     EXPECT_EQ(wordsBack[1].word, QString(57, 'w'));
@@ -128,13 +128,13 @@ TEST(RecordFile, MissingAndTruncatedFilesAreErrors)
 {
     TempFolder folder;
     try {
-        ReadRecords<RangeRecord>(folder.path() + "vranges.dat");
+        readRecords<RangeRecord>(folder.path() + "vranges.dat");
         FAIL();
     } catch (const AppError& e) {
         EXPECT_EQ(e.message(), "Cannot open file \"" + folder.path() + "vranges.dat\". No such file or directory");
     }
     folder.write("vranges.dat", QByteArray(RangeRecord::Size + 10, '\0'));
-    EXPECT_THROW(ReadRecords<RangeRecord>(folder.path() + "vranges.dat"), AppError);
+    EXPECT_THROW(readRecords<RangeRecord>(folder.path() + "vranges.dat"), AppError);
     folder.write("empty.dat", {});
-    EXPECT_TRUE(ReadRecords<RangeRecord>(folder.path() + "empty.dat").isEmpty());
+    EXPECT_TRUE(readRecords<RangeRecord>(folder.path() + "empty.dat").isEmpty());
 }

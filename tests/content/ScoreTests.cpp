@@ -117,13 +117,13 @@ TEST(ScoreFile, AWriteThatFailsPartWayLeavesTheOldTableWhole)
 
     // 41 records are more than one block: the write fails after the first.
     QList<qint64> progress;
-    const WriteProgressFunction old = SetWriteProgressFunction([&](qint64 written) {
+    const WriteProgressFunction old = setWriteProgressFunction([&](qint64 written) {
         progress.append(written);
         throw AppError(QStringLiteral("No space left on device"), ErrorKind::InputOutput);
     });
     table.append(entry("ONE MORE", 99, 1));
     EXPECT_THROW(scores.write(table), AppError);
-    SetWriteProgressFunction(old);
+    setWriteProgressFunction(old);
 
     EXPECT_EQ(progress, QList<qint64>{4096});
     EXPECT_EQ(folder.read("scores.dat"), before);

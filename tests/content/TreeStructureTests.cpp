@@ -29,7 +29,7 @@ TEST(TreeStructure, SplitsLinesAtEveryKindOfLineEnd)
         {"caf\xe9 \x80 \r\n", {QString::fromUtf8("café € ")}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SplitTreeLines(c.bytes), c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(splitTreeLines(c.bytes), c.lines) << c.bytes.toStdString();
 }
 
 TEST(TreeStructure, PlacesLinesByTheirLevel)
@@ -43,7 +43,7 @@ TEST(TreeStructure, PlacesLinesByTheirLevel)
         {"text kept as written", "A\n\tx y  \n\t\t\n", {"0:-1:A", "1:0:x y  ", "2:1:"}},
     };
     for (const Case& c : cases) {
-        const TreeParseResult result = ReadTreeStructure(c.bytes);
+        const TreeParseResult result = readTreeStructure(c.bytes);
         EXPECT_TRUE(result.error.isEmpty()) << c.name;
         EXPECT_EQ(render(result.nodes), c.nodes) << c.name;
     }
@@ -52,14 +52,14 @@ TEST(TreeStructure, PlacesLinesByTheirLevel)
 TEST(TreeStructure, LevelJumpStopsAfterTheNodesBeforeIt)
 {
     const QByteArray bytes = "A\r\n\ta\r\nB\r\n\t\tx\r\nC\r\n";
-    const TreeParseResult result = ReadTreeStructure(bytes);
+    const TreeParseResult result = readTreeStructure(bytes);
     EXPECT_EQ(result.error, "Invalid level (2) for item \"x\"");
     EXPECT_EQ(result.errorLine, 4);
     EXPECT_EQ(render(result.nodes), QStringList({"0:-1:A", "1:0:a", "0:-1:B"}));
 
     QStringList seen;
     try {
-        ParseTreeStructure(bytes, [&seen](int index, const TreeNode& node) {
+        parseTreeStructure(bytes, [&seen](int index, const TreeNode& node) {
             seen << QStringLiteral("%1 %2").arg(index).arg(node.text);
         });
         FAIL();

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# End-to-end: the real program under Xvfb, driven with xdotool.
+# End-to-end: the real program under Xvfb, found and driven through the
+# accessibility bus (run inside dbus-run-session) and clicked with xdotool.
+# Every step waits for its condition until a deadline instead of sleeping.
 set -euo pipefail
 app_dir="$1"
 source "$2"
+atspi="/usr/bin/python3 $(dirname "$0")/atspi.py"
 
 work=$(mktemp -d)
 cleanup() {
   [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "${press_pid:-}" ] && kill "$press_pid" 2>/dev/null || true
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
   stop_xvfb
   rm -rf "$work"
 }
@@ -17,45 +22,66 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Polls a command every 0.1 s until it succeeds or $1 seconds pass.
+wait_until() {
+  local seconds="$1"; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
+program_ended() { ! program_running; }
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+# The pixel at the given position in the main window, as ImageMagick names it.
+pixel_at() {
+  import -window "$main" "$work/window.png" 2>/dev/null
+  convert "$work/window.png" -format "%[pixel:p{$1,$2}]" info:
+}
+tutor_tree_white() {
+  case "$(pixel_at "$1" "$2")" in white|"srgb(255,255,255)") return 0 ;; *) return 1 ;; esac
+}
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus_pid=$!
 start_xvfb
-"$work/app/velorin-oruk-pro" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/velorin-oruk-pro" &
 program_pid=$!
 
 main=$(wait_for_window "Velorin Oruk Pro" 742) || { echo "FAIL: no main window"; exit 1; }
+echo "main window $main"
+$atspi unnamed
+
+# Every section button, found by its accessible name. The Tutor's search box
+# shows exactly while the Tutor section is shown.
+search="Enter the search value to find in word"
+for section in Tutor Test Scores Tips Tutor; do
+  read -r x y < <($atspi center "$section")
+  click_at "$x" "$y"
+  if [ "$section" = Tutor ]; then
+    $atspi showing "$search" yes
+  else
+    $atspi showing "$search" no
+  fi
+  program_running || { echo "FAIL: the program ended after the $section click"; exit 1; }
+  echo "$section shown"
+done
+# The Tutor shows its white word tree where the Tips section has only its
+# background: 140 pixels in, 250 below the top strip.
 height=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
 menu=$((height - 515))
-echo "main window $main, menu bar $menu px"
+wait_until 10 tutor_tree_white 140 $((menu + 85 + 250)) \
+  || { echo "FAIL: the Tutor's word tree is not drawn"; exit 1; }
 
-# The Tutor button: left 505, top 11 in the 85-pixel strip under the menu.
-xdotool mousemove --window "$main" $((505 + 27)) $((menu + 11 + 29)) click 1
-sleep 0.5
-kill -0 "$program_pid" || { echo "FAIL: the program ended after the section click"; exit 1; }
-# The Tutor shows its white word tree where the Tips section has only its background.
-import -window "$main" "$work/tutor.png"
-pixel=$(convert "$work/tutor.png" -format '%[pixel:p{140,'$((menu + 85 + 250))'}]' info:)
-case "$pixel" in
-  white|"srgb(255,255,255)") ;;
-  *) echo "FAIL: the Tutor section is not shown (pixel $pixel)"; exit 1 ;;
-esac
+# File, then Exit: the press returns only when the exit question has been
+# answered, so it runs beside the rest.
+$atspi press File Exit &
+press_pid=$!
+read -r x y < <($atspi center "Yes")
+click_at "$x" "$y"
 
-# File, then Exit.
-xdotool mousemove --window "$main" 18 $((menu / 2)) click 1
-sleep 0.5
-xdotool mousemove --window "$main" 30 $((menu + 12)) click 1
-
-box=$(wait_for_window "Velorin Oruk Pro" 272) || { echo "FAIL: no exit question"; exit 1; }
-sleep 0.3
-# The "Yes" caption sits at 115, 97 (61 x 13) in the box.
-xdotool mousemove --window "$box" $((115 + 30)) $((97 + 6)) click 1
-
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "FAIL: the program is still running after Yes"
-  exit 1
-fi
+wait_until 10 program_ended || { echo "FAIL: the program is still running after Yes"; exit 1; }
 wait "$program_pid" && status=0 || status=$?
 program_pid=
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
@@ -63,3 +89,4 @@ program_pid=
 left=$(cd "$work/app" && { ls treestruct.dat treestructt.dat vdata.dat vranges.dat vtips.dat 2>/dev/null; ls images 2>/dev/null | grep -v '(e)' ; } || true)
 [ -z "$left" ] || { echo "FAIL: plain copies left behind: $left"; exit 1; }
 [ -z "$(ls -A "$TMPDIR")" ] || { echo "FAIL: temporary files left: $(ls "$TMPDIR")"; exit 1; }
+echo "ok"

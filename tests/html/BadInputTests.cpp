@@ -7,6 +7,20 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+namespace {
+// True when the picture holds more than its background colour: something was
+// drawn on it.
+bool hasInk(const QImage& picture)
+{
+    const QRgb background = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background)
+                return true;
+    return false;
+}
+}
+
 TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
 {
     PageFolder folder;
@@ -39,7 +53,9 @@ TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
         if (p.shows) {
             EXPECT_TRUE(view.documentRoot().plainText().contains(p.shows)) << p.name;
         }
-        EXPECT_FALSE(view.paintPanel()->grab().isNull()) << p.name;
+        if (p.shows) {
+            EXPECT_TRUE(hasInk(view.paintPanel()->grab().toImage())) << p.name << ": nothing drawn";
+        }
     }
     EXPECT_THROW(view.LoadDocumentFile(folder.path("nul") + QChar(0) + "name.htm"), AppError);
     view.loadTextFile(folder.path("binary.htm"));
@@ -67,6 +83,6 @@ TEST(HtmlViewBadInput, CopesWithRealPagesOnThisMachine)
         EXPECT_FALSE(view.documentRoot().plainText().trimmed().isEmpty()) << qPrintable(page);
         for (int i = 0; i < view.documentRoot().links().size() && i < 3; ++i)
             view.ExpandLinkFileName(view.documentRoot().links().at(i).href);
-        EXPECT_FALSE(view.paintPanel()->grab().isNull());
+        EXPECT_TRUE(hasInk(view.paintPanel()->grab().toImage())) << qPrintable(page) << ": nothing drawn";
     }
 }

@@ -70,5 +70,5 @@ TEST(TextHelpers, BlankAndExtensionRules)
     for (const Case& c : cases)
         EXPECT_EQ(StripExtension(c.in), QString(c.out)) << c.in;
 
-    EXPECT_EQ(UpperCaseAscii("abc\u00e9z"), QString("ABC\u00e9Z"));
+    EXPECT_EQ(upperCaseAscii("abc\u00e9z"), QString("ABC\u00e9Z"));
 }

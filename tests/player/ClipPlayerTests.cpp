@@ -259,12 +259,12 @@ TEST_F(ClipPlayerTest, AFailedOpenIsReportedOnceAndLeavesNoClipBehind)
     };
     for (const Case& c : cases) {
         m_fake->failOpenWith("unsupported");
-        QString shown;
-        AcceptNextModal(&shown);
+        ExpectDialog notice(AcceptDialog);
         if (c.slow)
             m_player->SlowPlayClip(150, clip, &m_bar, &m_panel);
         else
             m_player->PlayClip(clip, &m_panel, &m_bar);
+        const QString shown = notice.text();
         EXPECT_TRUE(c.text.match(shown).hasMatch()) << shown.toStdString();
         EXPECT_FALSE(progress()->isActive());
         EXPECT_FALSE(slow()->isActive());

@@ -30,7 +30,7 @@ QImage DrawNumberedFrame(int frame, QSize size)
 
 QString WriteNumberedClip(const QString& path, int frameCount, const ClipSpec& format)
 {
-    WriteClip(path, format, frameCount,
+    writeClip(path, format, frameCount,
               [&format](int frame) { return DrawNumberedFrame(frame, QSize(format.width, format.height)); });
     return path;
 }

@@ -53,8 +53,8 @@ protected:
         list = scores->findChild<QTreeWidget*>("lsvScores");
     }
 
-    void writeTable(const QList<ScoreRecord>& records) { WriteRecords(m_folder.path() + "scores.dat", records); }
-    QList<ScoreRecord> storedTable() { return ReadRecords<ScoreRecord>(m_folder.path() + "scores.dat"); }
+    void writeTable(const QList<ScoreRecord>& records) { writeRecords(m_folder.path() + "scores.dat", records); }
+    QList<ScoreRecord> storedTable() { return readRecords<ScoreRecord>(m_folder.path() + "scores.dat"); }
 
     void showScores()
     {

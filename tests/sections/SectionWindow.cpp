@@ -15,9 +15,9 @@ void SectionWindow::SetUp()
     options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
     m_main = std::make_unique<MainWindow>(std::move(options));
     m_messageBox = std::make_unique<ShowMessageForm>();
-    m_main->SetMessageBoxForm(m_messageBox.get());
+    m_main->setMessageBoxForm(m_messageBox.get());
     m_highScore = std::make_unique<HighScoreForm>(*m_main);
-    m_main->SetHighScoreForm(m_highScore.get());
+    m_main->setHighScoreForm(m_highScore.get());
     m_main->show();
     m_waits.clear();
 }

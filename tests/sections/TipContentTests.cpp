@@ -56,7 +56,7 @@ TEST(TipsTable, FindsTheFirstRecordByNameWithoutCaseOrExtension)
         {"Hand.shapes.jpg", "dots", "JPG"},
         {"Plain", "no extension", "KVX"},
     };
-    const QString table = folder.write("vtips.dat", SerializeRecords(records));
+    const QString table = folder.write("vtips.dat", serializeRecords(records));
     struct Case { QString tip; QString description; };
     for (const Case& c : {Case{"welcome", "first"}, Case{"WeLcOmE", "first"}, Case{"Hand.shapes", "dots"},
                           Case{"plain", "no extension"}, Case{"Welcome.htm", ""}, Case{"Hand", ""}}) {
@@ -72,7 +72,7 @@ TEST(TipsTable, ReadsNoFurtherThanTheFirstMatch)
 {
     TempFolder folder;
     // The table is cut inside its second record.
-    const QByteArray whole = SerializeRecords<TipRecord>({{"Welcome.htm", "first", "HTM"}, {"Other.jpg", "x", "JPG"}});
+    const QByteArray whole = serializeRecords<TipRecord>({{"Welcome.htm", "first", "HTM"}, {"Other.jpg", "x", "JPG"}});
     const QString table = folder.write("vtips.dat", whole.left(TipRecord::Size + 100));
     EXPECT_EQ(FindTipRecord(table, "welcome")->description, "first");
     EXPECT_THROW(FindTipRecord(table, "missing"), AppError);

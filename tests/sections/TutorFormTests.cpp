@@ -9,6 +9,7 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/Seams.h"
+#include "platform/TempFiles.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
@@ -51,7 +52,7 @@ protected:
             return device;
         };
         m_main = std::make_unique<MainWindow>(std::move(options));
-        m_main->SetMessageBoxForm(&m_messageBox);
+        m_main->setMessageBoxForm(&m_messageBox);
         m_main->show();
         m_main->findChild<PictureButton*>("btnTutor")->click();
         tutor = m_main->findChild<TutorForm*>("frmTutor");
@@ -87,7 +88,7 @@ protected:
     SeenMessage expectMessage(const std::function<void()>& action)
     {
         SeenMessage seen;
-        WhenModalShown([&](QWidget* dialog) {
+        ExpectDialog message([&](QWidget* dialog) {
             auto* ok = dialog->findChild<ClickableLabel*>("lblOk");
             auto* cancel = dialog->findChild<ClickableLabel*>("lblCancel");
             seen.text = dialog->findChild<QLabel*>("lblMessage")->text();
@@ -133,11 +134,17 @@ TEST_F(TutorTest, ChoosingAWordPlaysItsDecipheredClip)
     EXPECT_EQ(QFile(copy).size(), QFile(m_folder.tempPath() + "fixture-clips/dog.mpg").size());
     EXPECT_EQ(device().calls().filter("Open").value(0), "Open " + copy);
     EXPECT_TRUE(device().isPlaying());
-    EXPECT_TRUE(m_main->TempFiles().files().contains(copy));
 
     // Each choice deciphers into a fresh copy.
     clickNode("dog");
-    EXPECT_NE(player().currentFileName(), copy);
+    const QString second = player().currentFileName();
+    EXPECT_NE(second, copy);
+
+    // Every copy and its temporary twin go when the program ends.
+    ASSERT_TRUE(QFile::exists(copy));
+    m_main.reset();
+    for (const QString& file : {copy, second, replaceExtension(copy, ".tmp"), replaceExtension(second, ".tmp")})
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
 }
 
 TEST_F(TutorTest, CategoriesPlayNothingAndPlayAsksForAWord)

@@ -19,7 +19,7 @@ void WriteEnciphered(const TempFolder& folder, const QString& relativeName, cons
 {
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
-    folder.write(relativeName, cipher.EncipherBytes(plain));
+    folder.write(relativeName, cipher.encipherBytes(plain));
 }
 
 void WriteEncipheredPictures(const TempFolder& folder)
@@ -45,15 +45,15 @@ void WriteWordClips(const TempFolder& folder, const QStringList& words, int fram
     const QString plainFolder = folder.tempPath() + QStringLiteral("fixture-clips/");
     QDir().mkpath(plainFolder);
     for (const QString& word : words) {
-        const QString plain = plainFolder + LowerCaseAscii(word) + QStringLiteral(".mpg");
+        const QString plain = plainFolder + lowerCaseAscii(word) + QStringLiteral(".mpg");
         if (!QFileInfo::exists(plain)) {
-            WriteClip(plain, ClipSpec{}, frames, [&](int frame) {
+            writeClip(plain, ClipSpec{}, frames, [&](int frame) {
                 return Artwork::ClipFrame(word, frame, frames, QSize(320, 240));
             });
         }
         QFile file(plain);
         file.open(QIODevice::ReadOnly);
-        WriteEnciphered(folder, QStringLiteral("data/") + LowerCaseAscii(word) + QStringLiteral(".kvd"), file.readAll());
+        WriteEnciphered(folder, QStringLiteral("data/") + lowerCaseAscii(word) + QStringLiteral(".kvd"), file.readAll());
     }
 }
 
@@ -70,8 +70,8 @@ void WriteTestTables(const TempFolder& folder, const QList<FixtureRange>& ranges
     QList<WordRecord> wordRecords;
     for (const FixtureWord& word : words)
         wordRecords.append({word.number, word.category, word.category, word.word});
-    WriteEnciphered(folder, QStringLiteral("vranges(e).dat"), SerializeRecords(rangeRecords));
-    WriteEnciphered(folder, QStringLiteral("vdata(e).dat"), SerializeRecords(wordRecords));
+    WriteEnciphered(folder, QStringLiteral("vranges(e).dat"), serializeRecords(rangeRecords));
+    WriteEnciphered(folder, QStringLiteral("vdata(e).dat"), serializeRecords(wordRecords));
 }
 
 QList<FixtureRange> SmallTestRanges()

@@ -2,32 +2,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
+#include <gtest/gtest.h>
 
-#include <memory>
-
-void WhenModalShown(std::function<void(QWidget* dialog)> action, int timeoutMs)
+namespace {
+QString messageOf(QWidget* dialog)
 {
-    auto timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, action = std::move(action), timeoutMs] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        } else if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        return box->text();
+    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblMessage")))
+        return label->text();
+    return {};
+}
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
 }
 
 void ClickWidget(QWidget* widget)
@@ -35,22 +29,60 @@ void ClickWidget(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void AcceptNextModal(QString* seenText)
+void AcceptDialog(QWidget* dialog)
 {
-    WhenModalShown([seenText](QWidget* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            if (seenText)
-                *seenText = box->text();
-            const auto buttons = box->buttons();
-            if (!buttons.isEmpty()) {
-                buttons.first()->click();
-                return;
-            }
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        const auto buttons = box->buttons();
+        if (!buttons.isEmpty()) {
+            buttons.first()->click();
+            return;
         }
-        if (seenText) {
-            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblMessage")))
-                *seenText = label->text();
-        }
-        dialog->close();
-    });
+    }
+    dialog->close();
+}
+
+ExpectDialog::ExpectDialog(std::function<void(QWidget* dialog)> answer, int timeoutMs, std::source_location where)
+    : m_answer(std::move(answer)), m_timeoutMs(timeoutMs), m_where(where), m_timer(std::make_unique<QTimer>()),
+      m_startedMs(nowMs())
+{
+    m_timer->setInterval(5);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { poll(); });
+    m_timer->start();
+}
+
+ExpectDialog::~ExpectDialog()
+{
+    m_timer->stop();
+    if (!m_seen)
+        ADD_FAILURE_AT(m_where.file_name(), static_cast<int>(m_where.line())) << "the expected dialog was not shown";
+}
+
+bool ExpectDialog::seen() const
+{
+    return m_seen;
+}
+
+QString ExpectDialog::text() const
+{
+    return m_text;
+}
+
+bool ExpectDialog::wait()
+{
+    while (!m_seen && nowMs() - m_startedMs <= m_timeoutMs)
+        QTest::qWait(5);
+    return m_seen;
+}
+
+void ExpectDialog::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) {
+        m_timer->stop();
+        m_seen = true;
+        m_text = messageOf(modal);
+        m_answer(modal);
+    } else if (nowMs() - m_startedMs > m_timeoutMs) {
+        m_timer->stop();
+    }
 }

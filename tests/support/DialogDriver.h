@@ -1,19 +1,63 @@
 #pragma once
-// Answers the next modal dialog from a queued callback, so that tests drive
-// the very dialogs a user meets without blocking.
+// Answers the program's modal dialogs from inside a test, so that the test
+// drives the very dialogs a user meets without blocking.
+//
+// ExpectDialog is a guard: create it just before the code that shows the
+// dialog, on the stack of the test. While it lives, it polls for the next
+// modal dialog and runs `answer` on it (from inside the dialog's own event
+// loop). When it goes out of scope it stops polling, so that it can never
+// answer a later test's dialog, and it fails the test (at the line that made
+// it) when no dialog was seen.
+//
+//     {
+//         ExpectDialog dialog([](QWidget* d) { ClickWidget(d->findChild<QLabel*>("lblOk")); });
+//         EXPECT_TRUE(window.close());      // shows the dialog; the guard answers it
+//         EXPECT_EQ(dialog.text(), "...");  // the dialog's message, when it had one
+//     }                                     // no dialog seen: the test fails here
+//
+// ExpectDialog dialog(AcceptDialog) accepts a QMessageBox (its first button)
+// or the program's message box (closed). For a dialog shown later by a timer,
+// call dialog.wait() before checking what it did.
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
-
-// Runs `action` on the next modal widget that becomes active (polling every
-// few milliseconds, for at most `timeoutMs`).
-void WhenModalShown(std::function<void(QWidget* dialog)> action, int timeoutMs = 5000);
+#include <memory>
+#include <source_location>
 
 // Sends a left click (press and release) to the centre of `widget`.
 void ClickWidget(QWidget* widget);
 
-// Records the text of the next modal dialog and closes it with OK or its
-// first button (for QMessageBox) or by closing it.
-void AcceptNextModal(QString* seenText = nullptr);
+// Accepts a plain message dialog with its first button, or closes any other.
+void AcceptDialog(QWidget* dialog);
+
+class ExpectDialog {
+public:
+    explicit ExpectDialog(std::function<void(QWidget* dialog)> answer, int timeoutMs = 5000,
+                          std::source_location where = std::source_location::current());
+    ~ExpectDialog();
+
+    ExpectDialog(const ExpectDialog&) = delete;
+    ExpectDialog& operator=(const ExpectDialog&) = delete;
+
+    // True once a dialog was seen and answered.
+    bool seen() const;
+    // The message of the dialog seen: a QMessageBox's text or the program's
+    // "lblMessage"; empty before.
+    QString text() const;
+    // Runs pending events until a dialog was seen or the time is up.
+    bool wait();
+
+private:
+    void poll();
+
+    std::function<void(QWidget*)> m_answer;
+    int m_timeoutMs;
+    std::source_location m_where;
+    std::unique_ptr<QTimer> m_timer;
+    qint64 m_startedMs = 0;
+    bool m_seen = false;
+    QString m_text;
+};

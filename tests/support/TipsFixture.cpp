@@ -27,7 +27,7 @@ QByteArray pictureBytes(const QColor& colour, const char* format)
 
 void WriteTipTables(const TempFolder& folder, const QString& treeText, const QList<TipRecord>& records)
 {
-    WriteEnciphered(folder, QStringLiteral("vtips(E).dat"), SerializeRecords(records));
+    WriteEnciphered(folder, QStringLiteral("vtips(E).dat"), serializeRecords(records));
     QByteArray tree = treeText.toLatin1();
     tree.replace("\n", "\r\n");
     WriteEnciphered(folder, QStringLiteral("treestructt(E).dat"), tree);
@@ -61,7 +61,7 @@ void WriteSmallTipContent(const TempFolder& folder)
 
     const QString clip = folder.tempPath() + QStringLiteral("fixture-clips/wave.mpg");
     QDir().mkpath(folder.tempPath() + QStringLiteral("fixture-clips"));
-    WriteClip(clip, ClipSpec{}, 10,
+    writeClip(clip, ClipSpec{}, 10,
               [](int frame) { return Artwork::ClipFrame(QStringLiteral("Wave"), frame, 10, QSize(320, 240)); });
     QFile file(clip);
     file.open(QIODevice::ReadOnly);

@@ -48,22 +48,22 @@ constexpr int kQuantiser = 4;
 constexpr int64_t kPeakBitRate = 15'000'000;
 constexpr int kDecoderBufferBits = 230 * 1024 * 8;
 
-QString ErrorText(int code)
+QString errorText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
-[[noreturn]] void Fail(const QString& path, const QString& what)
+[[noreturn]] void fail(const QString& path, const QString& what)
 {
     throw AppError(QStringLiteral("Cannot write the clip \"%1\": %2.").arg(path, what), ErrorKind::InputOutput);
 }
 
-void Check(int code, const QString& path, const char* step)
+void check(int code, const QString& path, const char* step)
 {
     if (code < 0)
-        Fail(path, QStringLiteral("%1 failed (%2)").arg(QString::fromLatin1(step), ErrorText(code)));
+        fail(path, QStringLiteral("%1 failed (%2)").arg(QString::fromLatin1(step), errorText(code)));
 }
 
 class Writer {
@@ -94,11 +94,11 @@ void Writer::open()
 {
     if (m_format.width < 16 || m_format.height < 16 || m_format.width > 4095 || m_format.height > 4095
         || m_format.width % 2 || m_format.height % 2)
-        Fail(m_path, QStringLiteral("unsupported picture size %1 x %2").arg(m_format.width).arg(m_format.height));
+        fail(m_path, QStringLiteral("unsupported picture size %1 x %2").arg(m_format.width).arg(m_format.height));
 
     AVFormatContext* output = nullptr;
     const QByteArray fileName = QFile::encodeName(m_path);
-    Check(avformat_alloc_output_context2(&output, nullptr, "mpeg", fileName.constData()), m_path,
+    check(avformat_alloc_output_context2(&output, nullptr, "mpeg", fileName.constData()), m_path,
           "creating the muxer");
     m_output.reset(output);
     m_output->flags |= AVFMT_FLAG_BITEXACT;
@@ -106,7 +106,7 @@ void Writer::open()
     const AVCodecID codecId = m_format.codec == ClipSpec::Codec::Mpeg1 ? AV_CODEC_ID_MPEG1VIDEO : AV_CODEC_ID_MPEG2VIDEO;
     const AVCodec* codec = avcodec_find_encoder(codecId);
     if (!codec)
-        Fail(m_path, QStringLiteral("no MPEG video encoder"));
+        fail(m_path, QStringLiteral("no MPEG video encoder"));
     m_encoder.reset(avcodec_alloc_context3(codec));
     m_encoder->width = m_format.width;
     m_encoder->height = m_format.height;
@@ -122,37 +122,37 @@ void Writer::open()
         m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     const int opened = avcodec_open2(m_encoder.get(), codec, nullptr);
     if (opened < 0)
-        Fail(m_path, QStringLiteral("the encoder refuses %1 x %2 at %3 frames per second (%4)")
+        fail(m_path, QStringLiteral("the encoder refuses %1 x %2 at %3 frames per second (%4)")
                          .arg(m_format.width)
                          .arg(m_format.height)
                          .arg(m_format.framesPerSecond)
-                         .arg(ErrorText(opened)));
+                         .arg(errorText(opened)));
 
     m_stream = avformat_new_stream(m_output.get(), nullptr);
     if (!m_stream)
-        Fail(m_path, QStringLiteral("no memory for the video stream"));
+        fail(m_path, QStringLiteral("no memory for the video stream"));
     m_stream->time_base = m_encoder->time_base;
-    Check(avcodec_parameters_from_context(m_stream->codecpar, m_encoder.get()), m_path, "describing the stream");
+    check(avcodec_parameters_from_context(m_stream->codecpar, m_encoder.get()), m_path, "describing the stream");
     describeBuffer();
 
-    Check(avio_open(&m_output->pb, fileName.constData(), AVIO_FLAG_WRITE), m_path, "opening the file");
+    check(avio_open(&m_output->pb, fileName.constData(), AVIO_FLAG_WRITE), m_path, "opening the file");
     m_createdFile = true;
-    Check(avformat_write_header(m_output.get(), nullptr), m_path, "writing the header");
+    check(avformat_write_header(m_output.get(), nullptr), m_path, "writing the header");
 
     m_frame.reset(av_frame_alloc());
     m_packet.reset(av_packet_alloc());
     if (!m_frame || !m_packet)
-        Fail(m_path, QStringLiteral("out of memory"));
+        fail(m_path, QStringLiteral("out of memory"));
     m_frame->format = m_encoder->pix_fmt;
     m_frame->width = m_format.width;
     m_frame->height = m_format.height;
-    Check(av_frame_get_buffer(m_frame.get(), 0), m_path, "allocating a frame");
+    check(av_frame_get_buffer(m_frame.get(), 0), m_path, "allocating a frame");
 
     m_scaler.reset(sws_getContext(m_format.width, m_format.height, AV_PIX_FMT_RGB32, m_format.width, m_format.height,
                                   AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr,
                                   nullptr, nullptr));
     if (!m_scaler)
-        Fail(m_path, QStringLiteral("no colour converter"));
+        fail(m_path, QStringLiteral("no colour converter"));
 }
 
 // With a fixed quantiser the encoder states no bit rate, and the muxer would
@@ -164,14 +164,14 @@ void Writer::describeBuffer()
     size_t size = 0;
     AVCPBProperties* properties = av_cpb_properties_alloc(&size);
     if (!properties)
-        Fail(m_path, QStringLiteral("out of memory"));
+        fail(m_path, QStringLiteral("out of memory"));
     properties->max_bitrate = kPeakBitRate;
     properties->avg_bitrate = kPeakBitRate;
     properties->buffer_size = kDecoderBufferBits;
     if (av_stream_add_side_data(m_stream, AV_PKT_DATA_CPB_PROPERTIES, reinterpret_cast<uint8_t*>(properties), size)
         < 0) {
         av_free(properties);
-        Fail(m_path, QStringLiteral("out of memory"));
+        fail(m_path, QStringLiteral("out of memory"));
     }
     m_stream->codecpar->bit_rate = kPeakBitRate;
 }
@@ -179,13 +179,13 @@ void Writer::describeBuffer()
 void Writer::writeFrame(const QImage& picture, int index)
 {
     if (picture.isNull())
-        Fail(m_path, QStringLiteral("frame %1 has no picture").arg(index));
+        fail(m_path, QStringLiteral("frame %1 has no picture").arg(index));
     QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     if (rgb.size() != QSize(m_format.width, m_format.height))
         rgb = rgb.scaled(m_format.width, m_format.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // The encoder may still hold a reference to the previous picture.
-    Check(av_frame_make_writable(m_frame.get()), m_path, "preparing a frame");
+    check(av_frame_make_writable(m_frame.get()), m_path, "preparing a frame");
     const uint8_t* source[1] = {rgb.constBits()};
     const int sourceStride[1] = {static_cast<int>(rgb.bytesPerLine())};
     sws_scale(m_scaler.get(), source, sourceStride, 0, m_format.height, m_frame->data, m_frame->linesize);
@@ -196,15 +196,15 @@ void Writer::writeFrame(const QImage& picture, int index)
 
 void Writer::encode(const AVFrame* frame)
 {
-    Check(avcodec_send_frame(m_encoder.get(), frame), m_path, "encoding");
+    check(avcodec_send_frame(m_encoder.get(), frame), m_path, "encoding");
     for (;;) {
         const int received = avcodec_receive_packet(m_encoder.get(), m_packet.get());
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
             return;
-        Check(received, m_path, "encoding");
+        check(received, m_path, "encoding");
         av_packet_rescale_ts(m_packet.get(), m_encoder->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
-        Check(av_interleaved_write_frame(m_output.get(), m_packet.get()), m_path, "writing");
+        check(av_interleaved_write_frame(m_output.get(), m_packet.get()), m_path, "writing");
     }
 }
 
@@ -212,17 +212,17 @@ void Writer::finish()
 {
     // The empty frame flushes the B-pictures that the encoder still holds.
     encode(nullptr);
-    Check(av_write_trailer(m_output.get()), m_path, "writing the trailer");
-    Check(avio_closep(&m_output->pb), m_path, "closing the file");
+    check(av_write_trailer(m_output.get()), m_path, "writing the trailer");
+    check(avio_closep(&m_output->pb), m_path, "closing the file");
 }
 
 }
 
-void WriteClip(const QString& path, const ClipSpec& format, int frameCount,
+void writeClip(const QString& path, const ClipSpec& format, int frameCount,
                const std::function<QImage(int frame)>& drawFrame)
 {
     if (frameCount < 1)
-        Fail(path, QStringLiteral("a clip needs at least one frame"));
+        fail(path, QStringLiteral("a clip needs at least one frame"));
     Writer writer(path, format);
     try {
         writer.open();

@@ -19,5 +19,5 @@ struct ClipSpec {
 // Writes an MPEG-1 (or MPEG-2) video program stream ("mpeg" muxer) of
 // frameCount frames; drawFrame(i) returns frame i (any size/format; scaled to
 // the clip's size). Throws AppError on failure.
-void WriteClip(const QString& path, const ClipSpec& format, int frameCount,
+void writeClip(const QString& path, const ClipSpec& format, int frameCount,
                const std::function<QImage(int frame)>& drawFrame);

@@ -69,7 +69,7 @@ QByteArray recordBytes(const auto& sourceRecords)
     QList<std::decay_t<decltype(sourceRecords.first().record)>> records;
     for (const auto& s : sourceRecords)
         records.append(s.record);
-    return SerializeRecords(records);
+    return serializeRecords(records);
 }
 
 void planPictures(const QString& source, OutputPlan& plan)
@@ -92,7 +92,7 @@ void planClips(const QString& source, OutputPlan& plan)
         const QString path = folder + '/' + name;
         if (!hasSuffix(name, {".mpg"}))
             throw AppError(QStringLiteral("%1: only .mpg clips are packed").arg(path), ErrorKind::Corrupted);
-        plan.add({QStringLiteral("data/") + LowerCaseAscii(name.chopped(4)) + QStringLiteral(".kvd"), {}, path}, path);
+        plan.add({QStringLiteral("data/") + lowerCaseAscii(name.chopped(4)) + QStringLiteral(".kvd"), {}, path}, path);
     }
 }
 
@@ -112,7 +112,7 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
         if (listed.contains(file))
             continue;
         listed.insert(file, true);
-        const QString name = QStringLiteral("Tips/") + LowerCaseAscii(StripExtension(tip.fileName)) + EncipheredTipExtension(tip.kind);
+        const QString name = QStringLiteral("Tips/") + lowerCaseAscii(StripExtension(tip.fileName)) + encipheredTipExtension(tip.kind);
         plan.add({name, {}, file}, QStringLiteral("%1:%2").arg(tablePath).arg(line));
     }
     if (!QFileInfo(folder).isDir())
@@ -158,7 +158,7 @@ void writeEnciphered(TBlowfishVariant& cipher, const Output& output, const QStri
 }
 }
 
-BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase)
+BuildSummary buildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase)
 {
     if (!QFileInfo(sourceFolder).isDir())
         throw AppError(QStringLiteral("%1: no such source folder").arg(sourceFolder), ErrorKind::InputOutput);
@@ -166,11 +166,11 @@ BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder,
     auto sourcePath = [&source](const char* name) { return source + '/' + QLatin1String(name); };
 
     OutputPlan plan;
-    plan.add({QStringLiteral("treestruct(E).dat"), BuildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
-    plan.add({QStringLiteral("treestructt(E).dat"), BuildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
-    plan.add({QStringLiteral("vdata(e).dat"), recordBytes(ReadWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
-    plan.add({QStringLiteral("vranges(e).dat"), recordBytes(ReadRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
-    const auto tips = ReadTipsTable(sourcePath("tips.tsv"));
+    plan.add({QStringLiteral("treestruct(E).dat"), buildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
+    plan.add({QStringLiteral("treestructt(E).dat"), buildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
+    plan.add({QStringLiteral("vdata(e).dat"), recordBytes(readWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
+    plan.add({QStringLiteral("vranges(e).dat"), recordBytes(readRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
+    const auto tips = readTipsTable(sourcePath("tips.tsv"));
     plan.add({QStringLiteral("vtips(E).dat"), recordBytes(tips), {}}, sourcePath("tips.tsv"));
     planPictures(source, plan);
     planClips(source, plan);

@@ -22,4 +22,4 @@ struct BuildSummary {
 };
 
 // Throws AppError (with "FILE:LINE: reason" for a bad source line).
-BuildSummary BuildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase);
+BuildSummary buildContent(const QString& sourceFolder, const QString& appFolder, const QString& passphrase);

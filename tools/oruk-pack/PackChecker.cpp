@@ -36,7 +36,7 @@ public:
         const QString plain = m_work.filePath(QStringLiteral("plain.dat"));
         try {
             m_cipher.DecipherFile(enciphered, plain);
-            return ReadWholeFile(plain);
+            return readWholeFile(plain);
         } catch (const AppError& e) {
             m_report.problems << QStringLiteral("%1: %2").arg(name, e.message());
             return std::nullopt;
@@ -50,7 +50,7 @@ public:
         if (!bytes)
             return std::nullopt;
         try {
-            return ParseRecords<Record>(*bytes, name);
+            return parseRecords<Record>(*bytes, name);
         } catch (const AppError& e) {
             m_report.problems << e.message();
             return std::nullopt;
@@ -63,7 +63,7 @@ public:
         const auto bytes = table(name);
         if (!bytes)
             return std::nullopt;
-        const TreeParseResult tree = ReadTreeStructure(*bytes);
+        const TreeParseResult tree = readTreeStructure(*bytes);
         if (tree.errorLine > 0)
             m_report.problems << QStringLiteral("%1:%2: %3").arg(name).arg(tree.errorLine).arg(tree.error);
         QSet<int> parents;
@@ -101,7 +101,7 @@ void checkWords(Checker& checker, CheckReport& report)
     if (const auto entries = checker.treeEntries(QStringLiteral("treestruct(E).dat"))) {
         report.wordEntries = int(entries->size());
         for (const QString& text : *entries) {
-            const QString clip = QStringLiteral("data/") + LowerCaseAscii(text) + QStringLiteral(".kvd");
+            const QString clip = QStringLiteral("data/") + lowerCaseAscii(text) + QStringLiteral(".kvd");
             if (!checker.exists(clip))
                 checker.problem(QStringLiteral("word tree: \"%1\" has no clip %2").arg(text, clip));
         }
@@ -164,7 +164,7 @@ void checkTips(Checker& checker, CheckReport& report)
     for (const QString& text : *entries) {
         const TipRecord* match = nullptr;
         for (const TipRecord& tip : *tips) {
-            if (UpperCaseAscii(StripExtension(tip.fileName)) == UpperCaseAscii(text)) {
+            if (upperCaseAscii(StripExtension(tip.fileName)) == upperCaseAscii(text)) {
                 match = &tip;
                 break;
             }
@@ -173,18 +173,18 @@ void checkTips(Checker& checker, CheckReport& report)
             checker.problem(QStringLiteral("tips tree: \"%1\" has no record in vtips").arg(text));
             continue;
         }
-        if (!IsTipKind(match->kind)) {
+        if (!isTipKind(match->kind)) {
             checker.problem(QStringLiteral("tips tree: \"%1\" has the unknown kind \"%2\"").arg(text, match->kind));
             continue;
         }
-        const QString file = QStringLiteral("Tips/") + LowerCaseAscii(text) + EncipheredTipExtension(match->kind);
+        const QString file = QStringLiteral("Tips/") + lowerCaseAscii(text) + encipheredTipExtension(match->kind);
         if (!checker.exists(file))
             checker.problem(QStringLiteral("tips tree: \"%1\" has no file %2").arg(text, file));
     }
 }
 }
 
-CheckReport CheckContent(const QString& appFolder, const QString& passphrase)
+CheckReport checkContent(const QString& appFolder, const QString& passphrase)
 {
     if (!QFileInfo(appFolder).isDir())
         throw AppError(QStringLiteral("%1: no such application folder").arg(appFolder), ErrorKind::InputOutput);

@@ -21,4 +21,4 @@ struct CheckReport {
 // count is 5, so a category needs at least this many words.
 inline constexpr int kSmallestTestCategory = 6;
 
-CheckReport CheckContent(const QString& appFolder, const QString& passphrase);
+CheckReport checkContent(const QString& appFolder, const QString& passphrase);

@@ -104,19 +104,19 @@ void requireOperands(const Arguments& a, int count, const char* names)
 
 QByteArray plainBytesOf(const Arguments& a, const QString& file)
 {
-    const bool enciphered = a.enciphered < 0 ? IsEncipheredName(file) : a.enciphered == 1;
+    const bool enciphered = a.enciphered < 0 ? isEncipheredName(file) : a.enciphered == 1;
     if (!enciphered)
-        return ReadWholeFile(file);
+        return readWholeFile(file);
     TBlowfishVariant cipher;
     cipher.KeyFromPassphrase(a.passphrase);
-    return cipher.DecipherBytes(ReadWholeFile(file));
+    return cipher.decipherBytes(readWholeFile(file));
 }
 
 int run(const Arguments& a, QTextStream& out, QTextStream& err)
 {
     if (a.command == QLatin1String("build")) {
         requireOperands(a, 2, "SOURCE APPFOLDER");
-        const BuildSummary summary = BuildContent(a.operands[0], a.operands[1], a.passphrase);
+        const BuildSummary summary = buildContent(a.operands[0], a.operands[1], a.passphrase);
         out << "oruk-pack: wrote " << summary.written.size() << " enciphered files into " << a.operands[1] << '\n';
         return 0;
     }
@@ -133,16 +133,16 @@ int run(const Arguments& a, QTextStream& out, QTextStream& err)
     if (a.command == QLatin1String("dump")) {
         requireOperands(a, 1, "FILE");
         const QString& file = a.operands[0];
-        const TableKind kind = a.type.isEmpty() ? TableKindFromName(file) : TableKindFromText(a.type);
+        const TableKind kind = a.type.isEmpty() ? tableKindFromName(file) : tableKindFromText(a.type);
         if (kind == TableKind::Unknown)
             throw UsageError(QStringLiteral("cannot tell the kind of table of %1; give --type").arg(file));
-        out << DumpTable(plainBytesOf(a, file), kind, file);
+        out << dumpTable(plainBytesOf(a, file), kind, file);
         return 0;
     }
     if (a.command == QLatin1String("tree")) {
         requireOperands(a, 1, "FILE");
         QString error;
-        out << PrintTree(plainBytesOf(a, a.operands[0]), &error);
+        out << printTree(plainBytesOf(a, a.operands[0]), &error);
         if (error.isEmpty())
             return 0;
         err << "oruk-pack: " << a.operands[0] << ": " << error << '\n';
@@ -150,7 +150,7 @@ int run(const Arguments& a, QTextStream& out, QTextStream& err)
     }
     if (a.command == QLatin1String("check")) {
         requireOperands(a, 1, "APPFOLDER");
-        const CheckReport report = CheckContent(a.operands[0], a.passphrase);
+        const CheckReport report = checkContent(a.operands[0], a.passphrase);
         for (const QString& problem : report.problems)
             out << problem << '\n';
         out << "checked " << report.wordEntries << " word entries, " << report.wordRecords << " word records, "
@@ -166,7 +166,7 @@ int run(const Arguments& a, QTextStream& out, QTextStream& err)
 }
 }
 
-int RunPackCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runPackCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     try {
         const Arguments a = parse(arguments);

@@ -6,4 +6,4 @@
 #include <QStringList>
 #include <QTextStream>
 
-int RunPackCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runPackCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -12,8 +12,8 @@ namespace {
 QList<QPair<int, QStringList>> readRows(const QString& path, int columns)
 {
     QList<QPair<int, QStringList>> rows;
-    for (const SourceLine& line : ReadSourceLines(path)) {
-        if (TrimControlAndBlank(line.text).isEmpty() || line.text.startsWith('#'))
+    for (const SourceLine& line : readSourceLines(path)) {
+        if (trimControlAndBlank(line.text).isEmpty() || line.text.startsWith('#'))
             continue;
         QStringList fields = line.text.split('\t');
         if (fields.size() != columns) {
@@ -43,7 +43,7 @@ void requireText(const QString& path, int line, const QString& what, const QStri
 }
 }
 
-QList<SourceRecord<WordRecord>> ReadWordsTable(const QString& path)
+QList<SourceRecord<WordRecord>> readWordsTable(const QString& path)
 {
     QList<SourceRecord<WordRecord>> records;
     QHash<qint32, int> lineOfNumber;
@@ -53,10 +53,10 @@ QList<SourceRecord<WordRecord>> ReadWordsTable(const QString& path)
         if (lineOfNumber.contains(r.number))
             throw SourceError(path, line, QStringLiteral("word number %1 is already on line %2").arg(r.number).arg(lineOfNumber[r.number]));
         lineOfNumber.insert(r.number, line);
-        CheckFieldText(path, line, QStringLiteral("note"), f[1], WordRecord::NoteLength);
-        CheckFieldText(path, line, QStringLiteral("category"), f[2], WordRecord::CategoryLength);
+        checkFieldText(path, line, QStringLiteral("note"), f[1], WordRecord::NoteLength);
+        checkFieldText(path, line, QStringLiteral("category"), f[2], WordRecord::CategoryLength);
         requireText(path, line, QStringLiteral("word"), f[3]);
-        CheckFieldText(path, line, QStringLiteral("word"), f[3], WordRecord::WordLength);
+        checkFieldText(path, line, QStringLiteral("word"), f[3], WordRecord::WordLength);
         r.note = f[1];
         r.category = f[2];
         r.word = f[3];
@@ -65,7 +65,7 @@ QList<SourceRecord<WordRecord>> ReadWordsTable(const QString& path)
     return records;
 }
 
-QList<SourceRecord<RangeRecord>> ReadRangesTable(const QString& path)
+QList<SourceRecord<RangeRecord>> readRangesTable(const QString& path)
 {
     QList<SourceRecord<RangeRecord>> records;
     for (const auto& [line, f] : readRows(path, 3)) {
@@ -75,27 +75,27 @@ QList<SourceRecord<RangeRecord>> ReadRangesTable(const QString& path)
         if (r.first > r.last)
             throw SourceError(path, line, QStringLiteral("first word number %1 is after the last, %2").arg(r.first).arg(r.last));
         requireText(path, line, QStringLiteral("range name"), f[2]);
-        CheckFieldText(path, line, QStringLiteral("range name"), f[2], RangeRecord::NameLength);
+        checkFieldText(path, line, QStringLiteral("range name"), f[2], RangeRecord::NameLength);
         r.name = f[2];
         records.append({r, line});
     }
     return records;
 }
 
-QList<SourceRecord<TipRecord>> ReadTipsTable(const QString& path)
+QList<SourceRecord<TipRecord>> readTipsTable(const QString& path)
 {
     QList<SourceRecord<TipRecord>> records;
     for (const auto& [line, f] : readRows(path, 3)) {
         TipRecord r;
         requireText(path, line, QStringLiteral("tip file name"), f[0]);
-        CheckFieldText(path, line, QStringLiteral("tip file name"), f[0], TipRecord::FileNameLength);
+        checkFieldText(path, line, QStringLiteral("tip file name"), f[0], TipRecord::FileNameLength);
         if (StripExtension(f[0]) == f[0] || StripExtension(f[0]).isEmpty())
             throw SourceError(path, line, QStringLiteral("tip file name \"%1\" needs a name and an extension").arg(f[0]));
         if (f[0].contains('/') || f[0].contains('\\'))
             throw SourceError(path, line, QStringLiteral("tip file name \"%1\" must not name a folder").arg(f[0]));
-        if (!IsTipKind(f[1]))
+        if (!isTipKind(f[1]))
             throw SourceError(path, line, QStringLiteral("tip kind \"%1\" is none of KVX, JPG, HTM").arg(f[1]));
-        CheckFieldText(path, line, QStringLiteral("description"), f[2], TipRecord::DescriptionLength);
+        checkFieldText(path, line, QStringLiteral("description"), f[2], TipRecord::DescriptionLength);
         r.fileName = f[0];
         r.kind = f[1];
         r.description = f[2];
@@ -104,12 +104,12 @@ QList<SourceRecord<TipRecord>> ReadTipsTable(const QString& path)
     return records;
 }
 
-bool IsTipKind(const QString& kind)
+bool isTipKind(const QString& kind)
 {
     return kind == QLatin1String("KVX") || kind == QLatin1String("JPG") || kind == QLatin1String("HTM");
 }
 
-QString EncipheredTipExtension(const QString& kind)
+QString encipheredTipExtension(const QString& kind)
 {
     if (kind == QLatin1String("KVX"))
         return QStringLiteral(".kvd");

@@ -20,10 +20,10 @@ struct SourceRecord {
     int line = 0;
 };
 
-QList<SourceRecord<WordRecord>> ReadWordsTable(const QString& path);
-QList<SourceRecord<RangeRecord>> ReadRangesTable(const QString& path);
-QList<SourceRecord<TipRecord>> ReadTipsTable(const QString& path);
+QList<SourceRecord<WordRecord>> readWordsTable(const QString& path);
+QList<SourceRecord<RangeRecord>> readRangesTable(const QString& path);
+QList<SourceRecord<TipRecord>> readTipsTable(const QString& path);
 
 // The tip kind codes and the extension of the enciphered tip file.
-bool IsTipKind(const QString& kind);
-QString EncipheredTipExtension(const QString& kind);  // ".kvd", ".jpg", ".mhe"
+bool isTipKind(const QString& kind);
+QString encipheredTipExtension(const QString& kind);  // ".kvd", ".jpg", ".mhe"

@@ -5,9 +5,9 @@
 
 #include <QStringDecoder>
 
-QList<SourceLine> ReadSourceLines(const QString& path)
+QList<SourceLine> readSourceLines(const QString& path)
 {
-    const QByteArray bytes = ReadWholeFile(path);
+    const QByteArray bytes = readWholeFile(path);
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
@@ -37,9 +37,9 @@ AppError SourceError(const QString& path, int line, const QString& reason)
     return AppError(QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(reason), ErrorKind::Corrupted);
 }
 
-void CheckFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity)
+void checkFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity)
 {
-    if (!IsWindows1252(text))
+    if (!isWindows1252(text))
         throw SourceError(path, line, QStringLiteral("%1 \"%2\" has a character outside Windows-1252").arg(what, text));
     if (text.size() > capacity) {
         throw SourceError(path, line, QStringLiteral("%1 \"%2\" is %3 characters long; the field holds %4")

@@ -15,7 +15,7 @@ struct SourceLine {
 // The lines of a UTF-8 text file; CR LF, LF and CR end a line, and a final
 // line break adds no line. Throws AppError for a file that cannot be read or
 // is not UTF-8.
-QList<SourceLine> ReadSourceLines(const QString& path);
+QList<SourceLine> readSourceLines(const QString& path);
 
 // AppError with "FILE:LINE: reason".
 AppError SourceError(const QString& path, int line, const QString& reason);
@@ -23,4 +23,4 @@ AppError SourceError(const QString& path, int line, const QString& reason);
 // Checks that `text` fits a field of `capacity` characters and the
 // Windows-1252 code page; throws SourceError otherwise. `what` names the
 // field in the message.
-void CheckFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity);
+void checkFieldText(const QString& path, int line, const QString& what, const QString& text, int capacity);

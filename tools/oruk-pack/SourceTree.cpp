@@ -6,11 +6,11 @@
 
 #include <QList>
 
-QByteArray BuildTreeFile(const QString& path)
+QByteArray buildTreeFile(const QString& path)
 {
     QByteArray bytes;
     QList<int> sourceLines;  // the source line of every written line
-    for (const SourceLine& line : ReadSourceLines(path)) {
+    for (const SourceLine& line : readSourceLines(path)) {
         QString text = line.text;
         int level = 0;
         while (level < text.size() && (text[level] == '\t' || text[level] == ' '))
@@ -20,12 +20,12 @@ QByteArray BuildTreeFile(const QString& path)
             text.chop(1);
         if (text.isEmpty())
             continue;
-        if (!IsWindows1252(text))
+        if (!isWindows1252(text))
             throw SourceError(path, line.number, QStringLiteral("\"%1\" has a character outside Windows-1252").arg(text));
-        bytes += QByteArray(level, '\t') + EncodeWindows1252(text) + "\r\n";
+        bytes += QByteArray(level, '\t') + encodeWindows1252(text) + "\r\n";
         sourceLines.append(line.number);
     }
-    const TreeParseResult result = ReadTreeStructure(bytes);
+    const TreeParseResult result = readTreeStructure(bytes);
     if (result.errorLine > 0)
         throw SourceError(path, sourceLines[result.errorLine - 1], result.error);
     return bytes;

@@ -9,4 +9,4 @@
 
 // Throws AppError "FILE:LINE: reason" for a level jump of more than one, a
 // character outside Windows-1252, or a file that cannot be read.
-QByteArray BuildTreeFile(const QString& path);
+QByteArray buildTreeFile(const QString& path);

@@ -15,7 +15,7 @@ QString number(double value)
 }
 }
 
-TableKind TableKindFromText(const QString& text)
+TableKind tableKindFromText(const QString& text)
 {
     const QString lower = text.toLower();
     if (lower.contains(QLatin1String("vranges")))
@@ -29,35 +29,35 @@ TableKind TableKindFromText(const QString& text)
     return TableKind::Unknown;
 }
 
-TableKind TableKindFromName(const QString& fileName)
+TableKind tableKindFromName(const QString& fileName)
 {
     const qsizetype slash = fileName.lastIndexOf('/');
-    return TableKindFromText(fileName.mid(slash + 1));
+    return tableKindFromText(fileName.mid(slash + 1));
 }
 
-bool IsEncipheredName(const QString& fileName)
+bool isEncipheredName(const QString& fileName)
 {
     return fileName.mid(fileName.lastIndexOf('/') + 1).contains(QLatin1String("(e)"), Qt::CaseInsensitive);
 }
 
-QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name)
+QString dumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name)
 {
     QStringList lines;
     switch (kind) {
     case TableKind::Ranges:
-        for (const RangeRecord& r : ParseRecords<RangeRecord>(plainBytes, name))
+        for (const RangeRecord& r : parseRecords<RangeRecord>(plainBytes, name))
             lines << QStringLiteral("%1\t%2\t%3").arg(r.first).arg(r.last).arg(r.name);
         break;
     case TableKind::Words:
-        for (const WordRecord& r : ParseRecords<WordRecord>(plainBytes, name))
+        for (const WordRecord& r : parseRecords<WordRecord>(plainBytes, name))
             lines << QStringList{QString::number(r.number), r.note, r.category, r.word}.join('\t');
         break;
     case TableKind::Tips:
-        for (const TipRecord& r : ParseRecords<TipRecord>(plainBytes, name))
+        for (const TipRecord& r : parseRecords<TipRecord>(plainBytes, name))
             lines << QStringList{r.fileName, r.kind, r.description}.join('\t');
         break;
     case TableKind::Scores:
-        for (const ScoreRecord& r : ParseRecords<ScoreRecord>(plainBytes, name)) {
+        for (const ScoreRecord& r : parseRecords<ScoreRecord>(plainBytes, name)) {
             lines << QStringList{r.name, r.category, number(r.percentage), r.mark, number(r.time),
                                  r.date.toString(Qt::ISODate)}.join('\t');
         }
@@ -68,9 +68,9 @@ QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& n
     return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
 }
 
-QString PrintTree(const QByteArray& plainBytes, QString* error)
+QString printTree(const QByteArray& plainBytes, QString* error)
 {
-    const TreeParseResult tree = ReadTreeStructure(plainBytes);
+    const TreeParseResult tree = readTreeStructure(plainBytes);
     QSet<int> parents;
     for (const TreeNode& node : tree.nodes)
         parents.insert(node.parent);

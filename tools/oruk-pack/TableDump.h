@@ -11,18 +11,18 @@ enum class TableKind { Unknown, Ranges, Words, Tips, Scores };
 
 // From a file name: "vranges", "vdata", "vtips" or "scores" in it, without
 // regard to case.
-TableKind TableKindFromName(const QString& fileName);
-TableKind TableKindFromText(const QString& text);  // "vranges", "vdata", "vtips", "scores"
+TableKind tableKindFromName(const QString& fileName);
+TableKind tableKindFromText(const QString& text);  // "vranges", "vdata", "vtips", "scores"
 
 // True when the name marks an enciphered file: "(e)" in any case.
-bool IsEncipheredName(const QString& fileName);
+bool isEncipheredName(const QString& fileName);
 
 // One record a line, tab-separated, in the column order of the source
 // tables (scores: name, category, percentage, mark, time, date).
 // Throws AppError for bytes that are not whole records.
-QString DumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name);
+QString dumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name);
 
 // Every node on its own line, two blanks of indent a level deeper, "+ " in
 // front of a category and "- " in front of an entry. A level error is left
 // in `error` after the nodes before it.
-QString PrintTree(const QByteArray& plainBytes, QString* error);
+QString printTree(const QByteArray& plainBytes, QString* error);

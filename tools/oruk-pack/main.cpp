@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = RunPackCommand(QCoreApplication::arguments().mid(1), out, err);
+    const int code = runPackCommand(QCoreApplication::arguments().mid(1), out, err);
     out.flush();
     err.flush();
     return code;

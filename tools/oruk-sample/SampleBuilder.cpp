@@ -31,7 +31,7 @@ struct ClipJob {
 
 // Runs every job on as many threads as the machine has cores; the clips do
 // not depend on each other, so the order of work does not change any byte.
-void RunClipJobs(const std::vector<ClipJob>& jobs)
+void runClipJobs(const std::vector<ClipJob>& jobs)
 {
     std::atomic<size_t> next{0};
     std::mutex failureLock;
@@ -48,7 +48,7 @@ void RunClipJobs(const std::vector<ClipJob>& jobs)
                 ClipSpec spec;
                 spec.framesPerSecond = SampleBuilder::FramesPerSecond;
                 const QSize size(spec.width, spec.height);
-                WriteClip(job.path, spec, SampleBuilder::FramesPerClip, [&job, size](int frame) {
+                writeClip(job.path, spec, SampleBuilder::FramesPerClip, [&job, size](int frame) {
                     return Artwork::ClipFrame(job.title, frame, SampleBuilder::FramesPerClip, size);
                 });
             } catch (...) {
@@ -71,20 +71,20 @@ void RunClipJobs(const std::vector<ClipJob>& jobs)
 
 // A word or tip name becomes part of a file name: refuse what would leave
 // the folder or cannot be a file name.
-void CheckFileName(const QString& name, const QString& where)
+void checkFileName(const QString& name, const QString& where)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QStringLiteral(".")
         || name == QStringLiteral(".."))
         throw AppError(QStringLiteral("%1: \"%2\" cannot be used as a file name").arg(where, name), ErrorKind::Corrupted);
 }
 
-void MakeFolder(const QString& path)
+void makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
         throw AppError(QStringLiteral("Cannot create folder \"%1\"").arg(path), ErrorKind::InputOutput);
 }
 
-void CopyFile(const QString& from, const QString& to)
+void copyFile(const QString& from, const QString& to)
 {
     QFile::remove(to);
     if (!QFile::copy(from, to))
@@ -105,41 +105,41 @@ void SampleBuilder::run()
     writePictures();
     writeTipMedia();
     std::vector<ClipJob> jobs;
-    for (const QString& word : SampleSources::Words(m_source + QStringLiteral("words.tsv"))) {
-        CheckFileName(word, m_source + QStringLiteral("words.tsv"));
+    for (const QString& word : SampleSources::readWords(m_source + QStringLiteral("words.tsv"))) {
+        checkFileName(word, m_source + QStringLiteral("words.tsv"));
         jobs.push_back({word, m_output + QStringLiteral("clips/") + word + QStringLiteral(".mpg")});
     }
-    for (const SampleSources::Tip& tip : SampleSources::Tips(m_source + QStringLiteral("tips.tsv"))) {
+    for (const SampleSources::Tip& tip : SampleSources::readTips(m_source + QStringLiteral("tips.tsv"))) {
         if (tip.kind == QStringLiteral("KVX")) {
             const QString name = QFileInfo(tip.fileName).completeBaseName();
             jobs.push_back({name, m_output + QStringLiteral("tips/") + name + QStringLiteral(".mpg")});
         }
     }
-    RunClipJobs(jobs);
+    runClipJobs(jobs);
 }
 
 void SampleBuilder::prepareOutput() const
 {
     if (QFileInfo(m_source).canonicalFilePath() == QFileInfo(m_output).canonicalFilePath())
         throw AppError(QStringLiteral("The output folder must not be the source folder"));
-    MakeFolder(m_output);
+    makeFolder(m_output);
     // Only what this program writes is cleared, so that a word taken out of
     // the sources does not leave its clip behind.
     for (const QString& folder : GeneratedFolders) {
         QDir old(m_output + folder);
         if (old.exists() && !old.removeRecursively())
             throw AppError(QStringLiteral("Cannot clear \"%1\"").arg(old.path()), ErrorKind::InputOutput);
-        MakeFolder(m_output + folder);
+        makeFolder(m_output + folder);
     }
 }
 
 void SampleBuilder::copySources() const
 {
     for (const QString& name : TextSources)
-        CopyFile(m_source + name, m_output + name);
+        copyFile(m_source + name, m_output + name);
     const QDir pages(m_source + QStringLiteral("tips"));
     for (const QString& name : pages.entryList(QDir::Files, QDir::Name))
-        CopyFile(pages.filePath(name), m_output + QStringLiteral("tips/") + name);
+        copyFile(pages.filePath(name), m_output + QStringLiteral("tips/") + name);
 }
 
 void SampleBuilder::writePictures() const
@@ -152,16 +152,16 @@ void SampleBuilder::writeTipMedia() const
 {
     const QString tipsTsv = m_source + QStringLiteral("tips.tsv");
     QStringList pictures;
-    for (const SampleSources::Tip& tip : SampleSources::Tips(tipsTsv)) {
-        CheckFileName(tip.fileName, tipsTsv);
+    for (const SampleSources::Tip& tip : SampleSources::readTips(tipsTsv)) {
+        checkFileName(tip.fileName, tipsTsv);
         if (tip.kind == QStringLiteral("JPG"))
             pictures.append(tip.fileName);
         else if (tip.kind == QStringLiteral("HTM"))
-            pictures.append(SampleSources::PagePictures(m_source + QStringLiteral("tips/") + tip.fileName));
+            pictures.append(SampleSources::pagePictures(m_source + QStringLiteral("tips/") + tip.fileName));
     }
     pictures.removeDuplicates();
     for (const QString& picture : pictures) {
-        CheckFileName(picture, tipsTsv);
+        checkFileName(picture, tipsTsv);
         writePicture(m_output + QStringLiteral("tips/") + picture,
                      Artwork::TipPicture(QFileInfo(picture).completeBaseName()));
     }

@@ -8,7 +8,7 @@
 namespace SampleSources {
 
 namespace {
-QStringList ReadLines(const QString& path)
+QStringList readLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -18,7 +18,7 @@ QStringList ReadLines(const QString& path)
     return text.split(QLatin1Char('\n'));
 }
 
-bool Skipped(const QString& line)
+bool isSkipped(const QString& line)
 {
     return line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'));
 }
@@ -29,12 +29,12 @@ bool Skipped(const QString& line)
 }
 }
 
-QStringList Words(const QString& wordsTsv)
+QStringList readWords(const QString& wordsTsv)
 {
     QStringList words;
-    const QStringList lines = ReadLines(wordsTsv);
+    const QStringList lines = readLines(wordsTsv);
     for (int i = 0; i < lines.size(); ++i) {
-        if (Skipped(lines[i]))
+        if (isSkipped(lines[i]))
             continue;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         if (fields.size() != 4 || fields[3].isEmpty())
@@ -44,12 +44,12 @@ QStringList Words(const QString& wordsTsv)
     return words;
 }
 
-std::vector<Tip> Tips(const QString& tipsTsv)
+std::vector<Tip> readTips(const QString& tipsTsv)
 {
     std::vector<Tip> tips;
-    const QStringList lines = ReadLines(tipsTsv);
+    const QStringList lines = readLines(tipsTsv);
     for (int i = 0; i < lines.size(); ++i) {
-        if (Skipped(lines[i]))
+        if (isSkipped(lines[i]))
             continue;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         if (fields.size() != 3 || fields[0].isEmpty())
@@ -59,12 +59,12 @@ std::vector<Tip> Tips(const QString& tipsTsv)
     return tips;
 }
 
-QStringList PagePictures(const QString& pagePath)
+QStringList pagePictures(const QString& pagePath)
 {
     static const QRegularExpression image(QStringLiteral(R"re(<img\b[^>]*\bsrc\s*=\s*"([^"]+)")re"),
                                           QRegularExpression::CaseInsensitiveOption);
     QStringList pictures;
-    const QString page = ReadLines(pagePath).join(QLatin1Char('\n'));
+    const QString page = readLines(pagePath).join(QLatin1Char('\n'));
     for (auto match = image.globalMatch(page); match.hasNext();)
         pictures.append(match.next().captured(1));
     return pictures;

@@ -15,9 +15,9 @@ struct Tip {
     QString kind;      // "KVX", "JPG" or "HTM"
 };
 
-QStringList Words(const QString& wordsTsv);
-std::vector<Tip> Tips(const QString& tipsTsv);
+QStringList readWords(const QString& wordsTsv);
+std::vector<Tip> readTips(const QString& tipsTsv);
 // The picture file names that an HTML page refers to through <img src="...">.
-QStringList PagePictures(const QString& pagePath);
+QStringList pagePictures(const QString& pagePath);
 
 }
