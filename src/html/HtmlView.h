@@ -200,7 +200,7 @@ private:
     void setProcessing(bool on);
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);
-    void reparseKeepingPlace();
+    void reformatKeepingPlace();
     void formatDocument();
     void arrangeScrollBars();
     void applyFrameRule();
@@ -244,8 +244,6 @@ private:
     QString m_title;
     QString m_base;
     QString m_baseTarget;
-    QString m_sourceText;  // the last parsed text, parsed again when a setting needs it
-    bool m_sourceIsPlain = false;
     int m_documentHeight = 0;
     int m_documentWidth = 0;
     int m_leftMargin = 10;  // the margins in effect
