@@ -47,6 +47,9 @@ public:
     // A picture by its reference, or a null image when it cannot be shown.
     QImage picture(const QString& source);
 
+    // The file that a reference of the page names.
+    QString expand(const QString& source) const { return m_host.expand ? m_host.expand(source) : source; }
+
     // The file a reference was read from (empty when none).
     QString fileNameOf(const QString& source) const { return m_fileNames.value(source); }
 

@@ -1,10 +1,13 @@
 #include "DocumentRoot.h"
 
 #include "LongRunBreaker.h"
+#include "PageEncoding.h"
 #include "ResourceDocument.h"
 #include "ScrollArrangement.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +23,8 @@ namespace {
 // Plain text wraps only where the viewer's scrolling ends (kMaxDocumentWidth
 // less the margins).
 constexpr int kPlainTextWidth = kMaxDocumentWidth - 20;
+
+constexpr qint64 kMaxStyleSheetBytes = 1024 * 1024;
 
 QColor colorFromAttribute(const QString& text)
 {
@@ -122,6 +127,21 @@ void TDocumentRoot::setViewImages(bool view)
     m_formatted.reset();
 }
 
+// A style sheet that the page links to, read from a local file. Nothing is
+// ever fetched over the network: a reference with a scheme other than
+// "file" gives no sheet.
+QVariant TDocumentRoot::loadStyleSheet(const QUrl& name) const
+{
+    const QString reference = name.toString();
+    static const QRegularExpression remote(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (remote.match(reference).hasMatch() && !reference.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QVariant();
+    QFile file(m_pictures.expand(reference));
+    if (!file.open(QIODevice::ReadOnly))
+        return QVariant();
+    return decodePage(file.read(kMaxStyleSheetBytes), PageKind::PlainText);
+}
+
 QFont TDocumentRoot::defaultFont() const
 {
     return QFont(m_plainText ? m_defaults.preFontName : m_defaults.fontName, m_defaults.fontSize);
@@ -130,7 +150,8 @@ QFont TDocumentRoot::defaultFont() const
 void TDocumentRoot::newDocument()
 {
     m_pictures.reset(nullptr, {});
-    m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); });
+    m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); },
+                                                    [this](const QUrl& name) { return loadStyleSheet(name); });
     m_document->setDocumentMargin(0);
     m_document->setUndoRedoEnabled(false);
     m_plainText = false;
@@ -549,4 +570,9 @@ bool TDocumentRoot::setHighlightedLink(int linkIndex)
 QString TDocumentRoot::plainText() const
 {
     return withoutInsertedBreaks(m_document->toPlainText());
+}
+
+const QTextDocument* TDocumentRoot::textDocument() const
+{
+    return m_document.get();
 }

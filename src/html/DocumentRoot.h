@@ -120,6 +120,8 @@ public:
     QColor pageColor() const { return m_bodyColor.isValid() ? m_bodyColor : m_defaults.background; }
     const QImage& backgroundPicture() const { return m_background; }
     QString plainText() const;
+    // The Qt document behind the root, for tests and tools that look inside.
+    const QTextDocument* textDocument() const;
 
 private:
     void newDocument();
@@ -127,6 +129,7 @@ private:
     void restylePreformatted(const QString& oldName);
     void restyleLinks(const QColor& oldColor);
     QFont defaultFont() const;
+    QVariant loadStyleSheet(const QUrl& name) const;
     void scanDocument();
     QRect imageRect(int position) const;
     QList<QRect> rectsOfPicture(const QUrl& name) const;
