@@ -61,8 +61,11 @@ public:
     std::function<void(const THtmlImage& image, Qt::KeyboardModifiers shift, int x, int y)> OnImageOver;
     std::function<void(const TRightClickParameters& parameters)> OnRightClick;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDouble;
-    std::function<void(QObject* source, int x, int y)> OnDragDrop;
-    std::function<void(QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
+    // Forwarded from the drawing surface, with this control as the sender;
+    // x and y are surface coordinates. The state is DragEnter, DragMove or
+    // DragLeave; a drop arrives only where a drag-over accepted.
+    std::function<void(QObject* sender, QObject* source, int x, int y)> OnDragDrop;
+    std::function<void(QObject* sender, QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
 
     // Published properties.
     bool ViewImages() const { return m_viewImages; }
@@ -166,6 +169,7 @@ private:
     void panelMouseDoubleClick(QMouseEvent* event) override;
     void panelDragEnter(QDragEnterEvent* event) override;
     void panelDragMove(QDragMoveEvent* event) override;
+    void panelDragLeave(QDragLeaveEvent* event) override;
     void panelDrop(QDropEvent* event) override;
 
     // HtmlPointerHost
