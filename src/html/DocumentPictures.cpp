@@ -28,6 +28,7 @@ void DocumentPictures::reset(QTextDocument* document, const QStringList& sources
     m_animations.clear();
     m_fileNames.clear();
     m_sources.clear();
+    m_requested.clear();
     m_document = document;
     for (const QString& source : sources)
         m_sources.insert(QUrl(source), source);
@@ -68,6 +69,8 @@ DocumentPictures::Resolved DocumentPictures::resolve(const QString& source)
 
 QVariant DocumentPictures::load(const QUrl& name)
 {
+    if (!m_requested.contains(name))
+        m_requested << name;
     const QString source = m_sources.value(name, name.toString());
     const Resolved r = resolve(source);
     if (!m_viewImages) {
@@ -87,6 +90,16 @@ QVariant DocumentPictures::load(const QUrl& name)
         m_animations.append(Animation{name, r.picture, 0, 0, {}, false});
     }
     return r.picture->frames.first();
+}
+
+void DocumentPictures::reload()
+{
+    m_timer.stop();
+    m_animations.clear();
+    if (!m_document)
+        return;
+    for (const QUrl& name : QList<QUrl>(m_requested))
+        m_document->addResource(QTextDocument::ImageResource, name, load(name));
 }
 
 QImage DocumentPictures::picture(const QString& source)

@@ -40,9 +40,15 @@ public:
 
     // The picture for a reference, as the document asks for it.
     QVariant load(const QUrl& name);
+    // Resolves again every picture the document has asked for (after the
+    // pictures were switched on or off) and hands it to the document.
+    void reload();
 
     // A picture by its reference, or a null image when it cannot be shown.
     QImage picture(const QString& source);
+
+    // The file that a reference of the page names.
+    QString expand(const QString& source) const { return m_host.expand ? m_host.expand(source) : source; }
 
     // The file a reference was read from (empty when none).
     QString fileNameOf(const QString& source) const { return m_fileNames.value(source); }
@@ -78,6 +84,7 @@ private:
     QHash<QUrl, QString> m_sources;       // the name Qt asks for -> reference as written
     QHash<QString, QString> m_fileNames;  // reference -> file
     QStringList m_acquired;
+    QList<QUrl> m_requested;  // every name the document asked for, once
     QList<Animation> m_animations;
     QTimer m_timer;
     bool m_viewImages = true;

@@ -1,10 +1,13 @@
 #include "DocumentRoot.h"
 
 #include "LongRunBreaker.h"
+#include "PageEncoding.h"
 #include "ResourceDocument.h"
 #include "ScrollArrangement.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +15,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -19,6 +23,8 @@ namespace {
 // Plain text wraps only where the viewer's scrolling ends (kMaxDocumentWidth
 // less the margins).
 constexpr int kPlainTextWidth = kMaxDocumentWidth - 20;
+
+constexpr qint64 kMaxStyleSheetBytes = 1024 * 1024;
 
 QColor colorFromAttribute(const QString& text)
 {
@@ -51,12 +57,89 @@ TDocumentRoot::~TDocumentRoot()
 
 void TDocumentRoot::setDefaults(const DocumentDefaults& defaults)
 {
+    const DocumentDefaults old = m_defaults;
     m_defaults = defaults;
     const QFont font = defaultFont();
     if (m_document->defaultFont() != font) {
         m_document->setDefaultFont(font);
         m_formatted.reset();
     }
+    if (m_plainText || m_document->isEmpty())
+        return;
+    // The page was read with the old defaults: restyle what they decided,
+    // without reading the page again.
+    if (old.preFontName != defaults.preFontName)
+        restylePreformatted(old.preFontName);
+    if ((old.hotSpotColor != defaults.hotSpotColor && !m_pageLinkColor.isValid())
+        || old.underlineLinks != defaults.underlineLinks)
+        restyleLinks(old.hotSpotColor);
+}
+
+void TDocumentRoot::restyleFragments(const std::function<bool(QTextCharFormat&)>& restyle)
+{
+    QTextCursor cursor(m_document.get());
+    cursor.beginEditBlock();
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!restyle(format))
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    cursor.endEditBlock();
+    m_formatted.reset();
+}
+
+void TDocumentRoot::restylePreformatted(const QString& oldName)
+{
+    restyleFragments([&](QTextCharFormat& format) {
+        if (format.fontFamilies().toStringList().value(0) != oldName)
+            return false;
+        format.setFontFamilies({m_defaults.preFontName});
+        return true;
+    });
+}
+
+void TDocumentRoot::restyleLinks(const QColor& oldColor)
+{
+    restyleFragments([&](QTextCharFormat& format) {
+        if (!format.isAnchor() || format.anchorHref().isEmpty())
+            return false;
+        if (!m_pageLinkColor.isValid() && format.foreground().color() == oldColor)
+            format.setForeground(m_defaults.hotSpotColor);
+        format.setFontUnderline(m_defaults.underlineLinks);
+        return true;
+    });
+}
+
+void TDocumentRoot::setViewImages(bool view)
+{
+    m_pictures.setViewImages(view);
+    if (m_document->isEmpty())
+        return;
+    m_pictures.reload();
+    m_background = m_backgroundSource.isEmpty() ? QImage() : m_pictures.picture(m_backgroundSource);
+    m_document->markContentsDirty(0, m_document->characterCount());
+    m_formatted.reset();
+}
+
+// A style sheet that the page links to, read from a local file. Nothing is
+// ever fetched over the network: a reference with a scheme other than
+// "file" gives no sheet.
+QVariant TDocumentRoot::loadStyleSheet(const QUrl& name) const
+{
+    const QString reference = name.toString();
+    static const QRegularExpression remote(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (remote.match(reference).hasMatch() && !reference.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QVariant();
+    QFile file(m_pictures.expand(reference));
+    if (!file.open(QIODevice::ReadOnly))
+        return QVariant();
+    return decodePage(file.read(kMaxStyleSheetBytes), PageKind::PlainText);
 }
 
 QFont TDocumentRoot::defaultFont() const
@@ -67,7 +150,8 @@ QFont TDocumentRoot::defaultFont() const
 void TDocumentRoot::newDocument()
 {
     m_pictures.reset(nullptr, {});
-    m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); });
+    m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); },
+                                                    [this](const QUrl& name) { return loadStyleSheet(name); });
     m_document->setDocumentMargin(0);
     m_document->setUndoRedoEnabled(false);
     m_plainText = false;
@@ -83,6 +167,8 @@ void TDocumentRoot::newDocument()
     m_bodyText = QColor();
     m_bodyVisited = QColor();
     m_background = QImage();
+    m_backgroundSource.clear();
+    m_pageLinkColor = QColor();
     m_insertedBreaks.clear();
     m_formatted.reset();
     m_sectionTops.clear();
@@ -119,6 +205,8 @@ void TDocumentRoot::loadHtml(const ParsedPage& page)
     m_bodyColor = body;
     m_bodyText = colorFromAttribute(page.bodyText);
     m_bodyVisited = colorFromAttribute(page.bodyVisitedLink);
+    m_pageLinkColor = colorFromAttribute(page.bodyLink);
+    m_backgroundSource = page.bodyBackground;
     if (!page.bodyBackground.isEmpty())
         m_background = m_pictures.picture(page.bodyBackground);
 
@@ -482,4 +570,9 @@ bool TDocumentRoot::setHighlightedLink(int linkIndex)
 QString TDocumentRoot::plainText() const
 {
     return withoutInsertedBreaks(m_document->toPlainText());
+}
+
+const QTextDocument* TDocumentRoot::textDocument() const
+{
+    return m_document.get();
 }

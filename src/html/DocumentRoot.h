@@ -20,11 +20,13 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QPainter;
+class QTextCharFormat;
 class ResourceDocument;
 
 struct DocumentDefaults {
@@ -53,7 +55,12 @@ public:
     ~TDocumentRoot();
 
     DocumentPictures& pictures() { return m_pictures; }
+    // Font, pre-formatted font, link colour and link underline apply to the
+    // shown page at once (it is restyled, not read again); the other
+    // colours are used by the next draw.
     void setDefaults(const DocumentDefaults& defaults);
+    // Shows the pictures, or frames in their place, in the shown page too.
+    void setViewImages(bool view);
     const DocumentDefaults& defaults() const { return m_defaults; }
 
     // Drops the document (and the pictures it used) and starts an empty one.
@@ -113,10 +120,16 @@ public:
     QColor pageColor() const { return m_bodyColor.isValid() ? m_bodyColor : m_defaults.background; }
     const QImage& backgroundPicture() const { return m_background; }
     QString plainText() const;
+    // The Qt document behind the root, for tests and tools that look inside.
+    const QTextDocument* textDocument() const;
 
 private:
     void newDocument();
+    void restyleFragments(const std::function<bool(QTextCharFormat&)>& restyle);
+    void restylePreformatted(const QString& oldName);
+    void restyleLinks(const QColor& oldColor);
     QFont defaultFont() const;
+    QVariant loadStyleSheet(const QUrl& name) const;
     void scanDocument();
     QRect imageRect(int position) const;
     QList<QRect> rectsOfPicture(const QUrl& name) const;
@@ -138,6 +151,8 @@ private:
     QColor m_bodyColor;  // the page's own colours, invalid when it sets none
     QColor m_bodyText;
     QColor m_bodyVisited;
+    QColor m_pageLinkColor;  // BODY LINK, invalid when the page sets none
+    QString m_backgroundSource;
     QImage m_background;
     bool m_plainText = false;
     std::optional<std::pair<int, Formatted>> m_formatted;  // width and result of the last layout

@@ -200,7 +200,7 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
         }
         // Only a few tags matter; the rest are skipped without reading
         // their attributes.
-        static const QSet<QString> wanted = {"a", "img", "meta", "base", "body", "title", "bgsound", "script", "style", "input"};
+        static const QSet<QString> wanted = {"a", "img", "meta", "base", "body", "title", "bgsound", "script", "style", "input", "link"};
         const qsizetype nameStart = lt + (endTag ? 2 : 1);
         qsizetype nameEnd = nameStart;
         while (nameEnd < n && isNameChar(s.at(nameEnd)))
@@ -261,6 +261,12 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
             if (onScript)
                 onScript(attr("name"), attr("language"), s.mid(i, end - i));
             i = end;
+        } else if (name == QLatin1String("link")) {
+            // Qt reads a linked style sheet only when its type is named.
+            if (attr("rel").split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("stylesheet"), Qt::CaseInsensitive)
+                && attr("type").isEmpty() && !attr("href").isEmpty())
+                replace(lt, tag.end, QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">")
+                                         .arg(attr("href").toHtmlEscaped()));
         } else if (name == QLatin1String("style")) {
             i = findEndTag(s, i, QLatin1String("</style"));
         }

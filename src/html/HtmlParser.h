@@ -4,7 +4,9 @@
 // title, the BASE element, META tags, the link targets, the body's colour
 // and background picture, background sounds, scripts and server-side
 // include comments ("<!--#command name=value ... -->"), and substitutes the
-// text that the include handler returns. It never builds a document itself.
+// text that the include handler returns; a linked style sheet that names no
+// type is given "text/css", the only kind Qt reads. It never builds a
+// document itself.
 
 #include <QHash>
 #include <QString>

@@ -126,7 +126,16 @@ void THtmlView::setViewImages(bool value)
         return;
     busySetter([&] {
         m_viewImages = value;
-        reparseKeepingPlace();
+        const DocumentPlace at = place();
+        const int h = m_hPos;
+        m_root.setViewImages(value);
+        m_backgroundTile = m_root.backgroundPicture().isNull() ? QPixmap() : QPixmap::fromImage(m_root.backgroundPicture());
+        if (!m_root.isEmpty()) {
+            formatDocument();
+            restorePlace(at);
+            setHorizontalPosition(h);
+        }
+        m_paintPanel->update();
     });
 }
 
@@ -189,7 +198,7 @@ void THtmlView::setDefFontName(const QString& value)
         return;
     m_defaults.fontName = value.left(32);
     m_root.setDefaults(m_defaults);
-    reparseKeepingPlace();
+    reformatKeepingPlace();
 }
 
 void THtmlView::setDefPreFontName(const QString& value)
@@ -198,20 +207,21 @@ void THtmlView::setDefPreFontName(const QString& value)
         return;
     m_defaults.preFontName = value.left(32);
     m_root.setDefaults(m_defaults);
-    reparseKeepingPlace();
+    reformatKeepingPlace();
 }
 
 void THtmlView::setDefFontSize(int value)
 {
     m_defaults.fontSize = std::max(6, value);
     m_root.setDefaults(m_defaults);
-    reparseKeepingPlace();
+    reformatKeepingPlace();
 }
 
 void THtmlView::setCharSet(int value)
 {
+    // Qt's fonts carry no character set: the page is formatted again only.
     m_charSet = value;
-    reparseKeepingPlace();
+    reformatKeepingPlace();
 }
 
 void THtmlView::setDefFontColor(const QColor& value)
@@ -223,10 +233,9 @@ void THtmlView::setDefFontColor(const QColor& value)
 
 void THtmlView::setDefHotSpotColor(const QColor& value)
 {
-    // The link colour is part of the style the page is read with.
     m_defaults.hotSpotColor = value;
     m_root.setDefaults(m_defaults);
-    reparseKeepingPlace();
+    m_paintPanel->update();
 }
 
 void THtmlView::setDefVisitedLinkColor(const QColor& value)
@@ -297,9 +306,7 @@ void THtmlView::sethtOptions(THtmlViewOptions value)
     m_root.setDefaults(m_defaults);
     if (!value.testFlag(THtmlViewOption::htOverLinksActive) && m_root.setHighlightedLink(-1))
         m_paintPanel->update();
-    if ((old ^ value).testFlag(THtmlViewOption::htNoLinkUnderline))
-        reparseKeepingPlace();
-    else if ((old ^ value).testFlag(THtmlViewOption::htShowVScroll))
+    if ((old ^ value).testFlag(THtmlViewOption::htShowVScroll))
         arrangeScrollBars();
     m_paintPanel->update();
 }

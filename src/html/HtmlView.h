@@ -61,8 +61,11 @@ public:
     std::function<void(const THtmlImage& image, Qt::KeyboardModifiers shift, int x, int y)> OnImageOver;
     std::function<void(const TRightClickParameters& parameters)> OnRightClick;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDouble;
-    std::function<void(QObject* source, int x, int y)> OnDragDrop;
-    std::function<void(QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
+    // Forwarded from the drawing surface, with this control as the sender;
+    // x and y are surface coordinates. The state is DragEnter, DragMove or
+    // DragLeave; a drop arrives only where a drag-over accepted.
+    std::function<void(QObject* sender, QObject* source, int x, int y)> OnDragDrop;
+    std::function<void(QObject* sender, QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
 
     // Published properties.
     bool ViewImages() const { return m_viewImages; }
@@ -166,6 +169,7 @@ private:
     void panelMouseDoubleClick(QMouseEvent* event) override;
     void panelDragEnter(QDragEnterEvent* event) override;
     void panelDragMove(QDragMoveEvent* event) override;
+    void panelDragLeave(QDragLeaveEvent* event) override;
     void panelDrop(QDropEvent* event) override;
 
     // HtmlPointerHost
@@ -200,7 +204,7 @@ private:
     void setProcessing(bool on);
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);
-    void reparseKeepingPlace();
+    void reformatKeepingPlace();
     void formatDocument();
     void arrangeScrollBars();
     void applyFrameRule();
@@ -244,8 +248,6 @@ private:
     QString m_title;
     QString m_base;
     QString m_baseTarget;
-    QString m_sourceText;  // the last parsed text, parsed again when a setting needs it
-    bool m_sourceIsPlain = false;
     int m_documentHeight = 0;
     int m_documentWidth = 0;
     int m_leftMargin = 10;  // the margins in effect

@@ -5,6 +5,7 @@
 
 #include "HtmlPointer.h"
 
+#include <QCursor>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -315,22 +316,28 @@ void THtmlView::panelMouseDoubleClick(QMouseEvent* event) { m_pointer->doubleCli
 
 void THtmlView::panelDragEnter(QDragEnterEvent* event)
 {
-    bool accept = false;
-    if (OnDragOver)
-        OnDragOver(event->source(), int(event->position().x()), int(event->position().y()), event->type(), accept);
-    event->setAccepted(accept);
+    panelDragMove(event);
 }
 
 void THtmlView::panelDragMove(QDragMoveEvent* event)
 {
     bool accept = false;
     if (OnDragOver)
-        OnDragOver(event->source(), int(event->position().x()), int(event->position().y()), event->type(), accept);
+        OnDragOver(this, event->source(), int(event->position().x()), int(event->position().y()), event->type(), accept);
     event->setAccepted(accept);
+}
+
+void THtmlView::panelDragLeave(QDragLeaveEvent*)
+{
+    const QPoint at = m_paintPanel->mapFromGlobal(QCursor::pos());
+    bool accept = false;
+    if (OnDragOver)
+        OnDragOver(this, nullptr, at.x(), at.y(), QEvent::DragLeave, accept);
 }
 
 void THtmlView::panelDrop(QDropEvent* event)
 {
     if (OnDragDrop)
-        OnDragDrop(event->source(), int(event->position().x()), int(event->position().y()));
+        OnDragDrop(this, event->source(), int(event->position().x()), int(event->position().y()));
+    event->acceptProposedAction();
 }

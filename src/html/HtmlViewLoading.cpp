@@ -129,7 +129,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
 
     m_navigator.clearRefresh();
     m_root.setDefaults(m_defaults);
-    m_root.pictures().setViewImages(m_viewImages);
+    m_root.setViewImages(m_viewImages);
     m_root.clear();
     ImageCache::instance().age(m_imageCacheCount);
     m_leftMargin = m_marginWidth;
@@ -140,8 +140,6 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
     m_linkTargets.clear();
     m_backgroundTile = QPixmap();
     requestSoundStop();
-    m_sourceText = text;
-    m_sourceIsPlain = asPlainText;
 
     if (asPlainText) {
         m_title.clear();
@@ -165,16 +163,16 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
     m_paintPanel->update();
 }
 
-void THtmlView::reparseKeepingPlace()
+void THtmlView::reformatKeepingPlace()
 {
     if (m_processing || m_root.isEmpty())
         return;
     const DocumentPlace at = place();
     const int h = m_hPos;
-    parseText(m_sourceText, m_sourceIsPlain);
-    markVisitedLinks();
+    formatDocument();
     restorePlace(at);
     setHorizontalPosition(h);
+    m_paintPanel->update();
 }
 
 void THtmlView::ClearDocument()
@@ -186,7 +184,6 @@ void THtmlView::ClearDocument()
     m_title.clear();
     m_base.clear();
     m_baseTarget.clear();
-    m_sourceText.clear();
     m_backgroundTile = QPixmap();
     m_linkTargets.clear();
     m_documentHeight = 0;

@@ -13,6 +13,7 @@ TPaintPanel::TPaintPanel(PaintPanelClient& client, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    setAcceptDrops(true);  // the client decides what it takes
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -60,4 +61,5 @@ void TPaintPanel::mouseReleaseEvent(QMouseEvent* event) { m_client.panelMouseRel
 void TPaintPanel::mouseDoubleClickEvent(QMouseEvent* event) { m_client.panelMouseDoubleClick(event); }
 void TPaintPanel::dragEnterEvent(QDragEnterEvent* event) { m_client.panelDragEnter(event); }
 void TPaintPanel::dragMoveEvent(QDragMoveEvent* event) { m_client.panelDragMove(event); }
+void TPaintPanel::dragLeaveEvent(QDragLeaveEvent* event) { m_client.panelDragLeave(event); }
 void TPaintPanel::dropEvent(QDropEvent* event) { m_client.panelDrop(event); }

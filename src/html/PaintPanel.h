@@ -23,6 +23,7 @@ public:
     virtual void panelMouseDoubleClick(QMouseEvent* event) = 0;
     virtual void panelDragEnter(QDragEnterEvent* event) = 0;
     virtual void panelDragMove(QDragMoveEvent* event) = 0;
+    virtual void panelDragLeave(QDragLeaveEvent* event) = 0;
     virtual void panelDrop(QDropEvent* event) = 0;
 };
 
@@ -43,6 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:

@@ -1,16 +1,19 @@
 #include "ResourceDocument.h"
 
-ResourceDocument::ResourceDocument(PictureLoader loader)
-    : m_loader(std::move(loader))
+ResourceDocument::ResourceDocument(Loader pictures, Loader styleSheets)
+    : m_pictures(std::move(pictures))
+    , m_styleSheets(std::move(styleSheets))
 {
 }
 
 QVariant ResourceDocument::loadResource(int type, const QUrl& name)
 {
-    if (type != QTextDocument::ImageResource || !m_loader)
+    const Loader& loader = type == QTextDocument::ImageResource ? m_pictures
+        : type == QTextDocument::StyleSheetResource ? m_styleSheets : Loader();
+    if (!loader)
         return QVariant();
-    const QVariant picture = m_loader(name);
-    if (picture.isValid())
-        addResource(type, name, picture);
-    return picture;
+    const QVariant resource = loader(name);
+    if (resource.isValid())
+        addResource(type, name, resource);
+    return resource;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A QTextDocument that asks its owner for every picture instead of reading
-// files itself, and loads nothing else (no style sheets from disk). Each
-// answer is kept as a document resource, so a picture is asked for once.
+// A QTextDocument that asks its owner for every picture and style sheet
+// instead of reading files itself, and loads nothing else. Each answer is
+// kept as a document resource, so a resource is asked for once.
 
 #include <QTextDocument>
 
@@ -9,12 +9,13 @@
 
 class ResourceDocument : public QTextDocument {
 public:
-    using PictureLoader = std::function<QVariant(const QUrl& name)>;
-    explicit ResourceDocument(PictureLoader loader);
+    using Loader = std::function<QVariant(const QUrl& name)>;
+    ResourceDocument(Loader pictures, Loader styleSheets);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    PictureLoader m_loader;
+    Loader m_pictures;
+    Loader m_styleSheets;
 };

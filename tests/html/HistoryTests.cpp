@@ -2,6 +2,9 @@
 
 #include "html/PageHistory.h"
 #include "html/VisitedLinks.h"
+#include "platform/AppError.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -96,4 +99,66 @@ TEST(HtmlViewHistory, RecordsPagesAndInPageJumps)
     view.setHistoryMaxCount(1);
     EXPECT_EQ(view.history().count(), 0);
     EXPECT_EQ(changes, 4);
+}
+
+TEST(HtmlViewHistory, BackAndForwardReopenPagesAtTheirPlace)
+{
+    PageFolder folder;
+    const QString one = folder.write("one.htm", longPage(300, "<a href=\"two.htm\">two</a>"));
+    const QString two = folder.write("two.htm", longPage(300, "<title>Two</title>"));
+    const QString three = folder.write("three.htm", "<title>Three</title><p>three</p>");
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    int changes = 0;
+    view.OnHistoryChange = [&] { ++changes; };
+    view.setHistoryMaxCount(10);
+    HtmlNavigator& navigator = view.navigator();
+    view.LoadDocumentFile(one);
+    EXPECT_FALSE(navigator.canGoBack());
+    view.LoadDocumentFile(two);
+    view.setVScrollBarPosition(600);
+    const int twoPlace = view.vScrollBarPosition();
+    view.LoadDocumentFile(one);
+    view.setVScrollBarPosition(900);
+    const int onePlace = view.vScrollBarPosition();
+    view.LoadDocumentFile(three);
+    ASSERT_EQ(view.history().count(), 4);
+    EXPECT_FALSE(navigator.goForward()) << "already at the newest";
+
+    changes = 0;
+    ASSERT_TRUE(navigator.goBack());
+    EXPECT_EQ(view.currentFile(), one);
+    EXPECT_EQ(view.vScrollBarPosition(), onePlace);
+    EXPECT_EQ(navigator.historyIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(navigator.goBack());
+    EXPECT_EQ(view.currentFile(), two);
+    EXPECT_EQ(view.vScrollBarPosition(), twoPlace);
+    EXPECT_EQ(view.history().count(), 4) << "walking keeps the entries";
+
+    view.setVScrollBarPosition(300);
+    const int movedPlace = view.vScrollBarPosition();
+    ASSERT_TRUE(navigator.goForward());
+    EXPECT_EQ(view.currentFile(), one);
+    ASSERT_TRUE(navigator.goBack());
+    EXPECT_EQ(view.vScrollBarPosition(), movedPlace) << "an entry keeps where it was left";
+    EXPECT_TRUE(navigator.goTo(0));
+    EXPECT_EQ(view.currentFile(), three);
+    EXPECT_EQ(changes, 5);
+
+    // Going somewhere new from inside the history drops the entries after it.
+    navigator.goTo(2);
+
+    view.LoadDocumentFile(three);
+    ASSERT_EQ(view.history().count(), 3);
+    EXPECT_EQ(view.history().page(0).fileName, three);
+    EXPECT_EQ(view.history().page(1).fileName, two);
+    EXPECT_EQ(view.history().page(2).fileName, one);
+    EXPECT_EQ(navigator.historyIndex(), 0);
+
+    // An entry whose file has gone raises the load's error and stays put.
+    QFile::remove(two);
+    EXPECT_THROW(navigator.goBack(), AppError);
+    EXPECT_EQ(navigator.historyIndex(), 0);
 }

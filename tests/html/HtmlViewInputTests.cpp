@@ -1,6 +1,7 @@
 #include "PageFolder.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -174,4 +175,39 @@ TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
     QApplication::sendEvent(v.paintPanel(), &leave);
     EXPECT_TRUE(QTest::qWaitFor([&] { return covered.size() == 2; }, 5000));
     EXPECT_EQ(covered, QStringList({"next.htm", ""})) << "the hover timer notices the pointer left";
+}
+
+TEST(HtmlViewInput, DragsOverTheSurfaceAreForwardedWithTheControlAsSender)
+{
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(view.paintPanel()->acceptDrops()) << "the surface takes drops";
+    std::vector<QEvent::Type> states;
+    QObject* overSender = nullptr;
+    view.OnDragOver = [&](QObject* sender, QObject*, int x, int y, QEvent::Type state, bool& accept) {
+        overSender = sender;
+        states.push_back(state);
+        accept = x == 40 && y == 30;
+    };
+    QObject* dropSender = nullptr;
+    QPoint dropped;
+    view.OnDragDrop = [&](QObject* sender, QObject*, int x, int y) {
+        dropSender = sender;
+        dropped = QPoint(x, y);
+    };
+    QMimeData data;
+    data.setText("words");
+    QDragEnterEvent enter(QPoint(40, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.paintPanel(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(QPoint(41, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.paintPanel(), &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(QPointF(40, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.paintPanel(), &drop);
+    EXPECT_EQ(overSender, &view);
+    EXPECT_EQ(dropSender, &view);
+    EXPECT_EQ(dropped, QPoint(40, 30));
+    EXPECT_EQ(states, std::vector<QEvent::Type>({QEvent::DragEnter, QEvent::DragMove}));
 }

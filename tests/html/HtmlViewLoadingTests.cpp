@@ -3,6 +3,8 @@
 #include "platform/AppError.h"
 
 #include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -226,4 +228,22 @@ TEST(HtmlViewLoading, TextAndPlainTextDocuments)
     EXPECT_TRUE(view.documentRoot().isEmpty());
     const QList<QPair<QString, bool>> expected = {{"", true}, {"", true}, {"a.wav", false}, {"", true}};
     EXPECT_EQ(sounds, expected);
+}
+
+TEST(HtmlViewLoading, LocalStyleSheetsApplyAndNothingIsFetched)
+{
+    PageFolder folder;
+    folder.write("css/style.css", "p.note { color: #00a000; font-weight: bold }\n.wide { font-size: 30pt }");
+    const QString page = folder.write("page.htm",
+        "<html><head><link rel=\"stylesheet\" href=\"css/style.css\">"
+        "<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/remote.css\"></head>"
+        "<body><p class=\"note\">noted</p><p>plain</p></body></html>");
+    THtmlView view;
+    view.LoadDocumentFile(page);
+    QTextCursor cursor(const_cast<QTextDocument*>(view.documentRoot().textDocument()));
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 160, 0));
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    cursor.setPosition(int(QStringLiteral("noted\npl").size()));
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(0, 160, 0));
 }

@@ -1,5 +1,6 @@
 // htmlview: shows a page, a text file or a picture in the HTML viewer
-// control, or renders it off-screen to a PNG and exits.
+// control, or renders it off-screen to a PNG and exits. Alt+Left and
+// Alt+Right walk back and forward through the pages shown.
 //
 //   htmlview FILE [--width W] [--height H] [--scrollbars none|horizontal|vertical|both]
 //                 [--background COLOR] [--screenshot OUT.png]
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextStream>
 
 #include <cstdio>
@@ -75,10 +77,11 @@ int main(int argc, char** argv)
     view.setDefBackground(QColor::fromString(parser.value(backgroundOption)));
     view.setScrollBars(scrollStyle(parser.value(barsOption)));
     view.setVisitedMaxCount(50);
+    view.setHistoryMaxCount(50);
     view.resize(parser.value(widthOption).toInt(), parser.value(heightOption).toInt());
     view.OnHotSpotCovered = [&view](const QString& src) {
         view.setToolTip(src);
-        view.setWindowTitle(src.isEmpty() ? view.documentTitle() : src);
+        view.setWindowTitle(src.isEmpty() ? (view.documentTitle().isEmpty() ? QFileInfo(view.currentFile()).fileName() : view.documentTitle()) : src);
     };
     try {
         load(view, parser.positionalArguments().first());
@@ -86,8 +89,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "htmlview: %s\n", qPrintable(error.message()));
         return 1;
     }
-    if (!view.documentTitle().isEmpty())
-        view.setWindowTitle(view.documentTitle());
+    const auto showTitle = [&view] {
+        view.setWindowTitle(view.documentTitle().isEmpty() ? QFileInfo(view.currentFile()).fileName() : view.documentTitle());
+    };
+    showTitle();
+    view.OnHistoryChange = showTitle;
+    // A page that cannot be reopened is reported, and the viewer stays.
+    const auto walk = [&view](bool (HtmlNavigator::*step)()) {
+        try {
+            (view.navigator().*step)();
+        } catch (const AppError& error) {
+            std::fprintf(stderr, "htmlview: %s\n", qPrintable(error.message()));
+        }
+    };
+    auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &view);
+    QObject::connect(back, &QShortcut::activated, &view, [walk] { walk(&HtmlNavigator::goBack); });
+    auto* forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &view);
+    QObject::connect(forward, &QShortcut::activated, &view, [walk] { walk(&HtmlNavigator::goForward); });
 
     if (parser.isSet(shotOption)) {
         view.show();
