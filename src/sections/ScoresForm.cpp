@@ -26,7 +26,7 @@ int recordIndex(const QTreeWidgetItem* row)
 
 ScoresForm::ScoresForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmScores"), host, panel)
 {
-    SetBackgroundPicture(QStringLiteral("skinScores"));
+    setBackgroundPicture(QStringLiteral("skinScores"));
     createScoreList();
 }
 

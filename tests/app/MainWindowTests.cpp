@@ -1,5 +1,6 @@
 #include "ContentFixture.h"
 #include "DialogDriver.h"
+#include "FakeMediaDevice.h"
 #include "TempFolder.h"
 
 #include "app/MainWindow.h"
@@ -8,7 +9,6 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/Seams.h"
-#include "player/FakeMediaDevice.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionForm.h"
 
@@ -32,6 +32,7 @@ protected:
         m_oldWait = SetWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteTestTables(m_folder, SmallTestRanges(), SmallTestWords());
     }
 
     void TearDown() override
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, MissingButtonPictureRaisesAndKeepsTheSection)
 {
     MainWindow& main = window();
     QFile::remove(m_folder.path() + "images/btnTutorindent.jpg");
-    EXPECT_THROW(main.findChild<PictureButton*>("btnTutor")->Click(), AppError);
+    EXPECT_THROW(main.findChild<PictureButton*>("btnTutor")->click(), AppError);
     EXPECT_EQ(visibleSection(), "frmTips");
 }
 
@@ -165,6 +166,9 @@ TEST_F(MainWindowTest, CloseQueryKeepsRunningUnlessYes)
     ClickWidget(main.findChild<PictureButton*>("btnTest"));
     const QStringList tables = {"TreeStruct.dat", "VDATA.dat", "vranges.DAT", "vtips.dat", "treestructt.dat",
                                 "Tips/general info.HTM"};
+    // The Test's plain tables made at start-up give way to copies named in other cases.
+    QFile::remove(m_folder.path() + "vdata.dat");
+    QFile::remove(m_folder.path() + "vranges.dat");
     for (const QString& table : tables)
         m_folder.write(table, "plain");
 

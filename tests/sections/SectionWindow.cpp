@@ -1,6 +1,6 @@
 #include "SectionWindow.h"
 
-#include "player/FakeMediaDevice.h"
+#include "FakeMediaDevice.h"
 #include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
 
@@ -37,7 +37,7 @@ void SectionWindow::writeContent()
 
 void SectionWindow::clickBanner(const char* name)
 {
-    m_main->findChild<PictureButton*>(name)->Click();
+    m_main->findChild<PictureButton*>(name)->click();
 }
 
 void SectionWindow::answerMessage(SeenMessage* seen, int answer)
