@@ -418,7 +418,11 @@ void TestForm::btnPlayClick()
         return;
 
     btnDummyButtonToMoveFocusToFromTrackbar->setFocus();
+    const int question = m_askedCount;
     QCoreApplication::processEvents();
+    // A Stop that came in meanwhile ended the test.
+    if (m_state == TestState::Idle || question != m_askedCount)
+        return;
     WaitMilliseconds(300);
     tbarTest->show();
     tbarTest->detachChangeHandler();
@@ -497,6 +501,8 @@ void TestForm::finishTest()
                                    lblMark->text(), TestTexts::SecondsFromLabel(lblTime->text())});
 
     QCoreApplication::processEvents();
+    if (m_state != TestState::Finished)
+        return;  // stopped meanwhile
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

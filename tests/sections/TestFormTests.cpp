@@ -3,6 +3,8 @@
 #include "content/RecordFile.h"
 #include "content/Records.h"
 #include "content/TextHelpers.h"
+#include "platform/AppError.h"
+#include "FakeMediaDevice.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/PictureButton.h"
@@ -299,6 +301,105 @@ TEST_F(TestSectionTest, StopEndsTheTestAndTheTablesGoWithTheForm)
     m_main.reset();
     EXPECT_FALSE(m_folder.exists("vranges.dat"));
     EXPECT_FALSE(m_folder.exists("vdata.dat"));
+}
+
+TEST_F(TestSectionTest, ControlsSitAtTheirPlacesWithTheirHints)
+{
+    struct Control { const char* name; QRect place; const char* hint; };
+    const Control controls[] = {
+        {"cmbTestCategory", {468, 37, 225, 21}, "Select a categorie on which you would like to complete a test"},
+        {"panAnswer", {465, 83, 232, 17}, ""},
+        {"rdgAnswersTest", {466, 103, 232, 145}, ""},
+        {"panTestVideos", {92, 86, 274, 209}, ""},
+        {"tbarTest", {27, 337, 402, 16}, ""},
+        {"lblAnswerTest", {44, 19, 369, 13}, "Display the correct answer here"},
+        {"btnPlay", {320, 362, 38, 38}, "Play the video to be associated with one of the words in the selection box"},
+        {"btnNext", {370, 362, 38, 38}, "Move to the next question"},
+        {"btnStop", {657, 360, 38, 38}, "Stop an active test"},
+        {"lblTime", {620, 276, 71, 14}, "Time elapsed from the start of the test"},
+        {"lblMark", {620, 298, 71, 14}, "You mark achieved out of the total questions aseked"},
+        {"lblPercentage", {620, 319, 71, 14}, "The percentage value for you mark"},
+    };
+    for (const Control& c : controls) {
+        auto* control = test->findChild<QWidget*>(c.name);
+        ASSERT_TRUE(control) << c.name;
+        EXPECT_EQ(control->geometry(), c.place) << c.name;
+        EXPECT_EQ(control->toolTip(), c.hint) << c.name;
+        if (*c.hint)
+            EXPECT_EQ(control->accessibleDescription(), c.hint) << c.name;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+    }
+    EXPECT_EQ(test->findChild<QLabel*>("lblSelectCategory")->toolTip(), "Number of guesses");
+    auto* autoPlay = test->findChild<QCheckBox*>("chkAutoTest");
+    EXPECT_TRUE(autoPlay->isChecked());
+    EXPECT_FALSE(autoPlay->isVisible());
+    EXPECT_EQ(autoPlay->toolTip(), "Video will automatically play after the [Next] button where clicked");
+    EXPECT_FALSE(test->findChild<TrackBar*>("tbarTest")->isVisible());
+}
+
+TEST_F(TestSectionTest, TheTrackBarSeeksOnlyOnceTheUserTakesHold)
+{
+    selectCategory("ALL CATEGORIES");
+    auto* bar = test->findChild<TrackBar*>("tbarTest");
+    EXPECT_FALSE(bar->isChangeHandlerAttached());
+    m_device->clearCalls();
+    bar->setValue(3);
+    EXPECT_TRUE(m_device->calls().filter("Seek").isEmpty());
+
+    emit bar->entered();
+    EXPECT_TRUE(bar->isChangeHandlerAttached());
+    EXPECT_EQ(bar->maximum(), player().length());
+    bar->setValue(7);
+    EXPECT_EQ(m_device->calls().filter("Seek"), QStringList{"Seek 7"});
+
+    // Next lets go of it again.
+    answer(true);
+    button("btnNext")->click();
+    EXPECT_FALSE(bar->isChangeHandlerAttached());
+}
+
+TEST_F(TestSectionTest, AClipThatCannotBeDecipheredReachesTheHandlerAndStopEndsTheTest)
+{
+    for (const FixtureWord& word : SmallTestWords())
+        m_folder.write("data/" + word.word + ".kvd", QByteArray(100, 'x'));
+    EXPECT_THROW(test->cmbTestCategorySelect(categories->findText("ALL CATEGORIES")), AppError);
+    EXPECT_EQ(text("panAnswer"), "Question 1 of 5");
+    EXPECT_FALSE(choiceGroup->isEnabled());
+    EXPECT_FALSE(button("btnNext")->isActive());
+    button("btnStop")->click();
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+}
+
+namespace {
+// The range names 7 words; "vdata.dat" holds 6.
+class MissingRecordTest : public TestSectionTest {
+protected:
+    void writeContent() override
+    {
+        WriteSmallAppFolder(m_folder);
+        WriteTestTables(m_folder, {{1, 7, "Seven"}}, SmallTestWords());
+    }
+};
+}
+
+TEST_F(MissingRecordTest, AWordWithoutARecordLeavesItsChoiceEmpty)
+{
+    // The draws are scripted: question words 1, 7, 2, 3, 4, 5 (entry 0 is
+    // never asked), the right answer in place 2, the wrong words 1, 2 and 3.
+    QList<int> script = {0, 6, 1, 2, 3, 4, 2, 0, 1, 2};
+    int next = 0;
+    const RandomFunction old = SetRandomFunction([&](int range) {
+        return (script.isEmpty() ? next++ : script.takeFirst()) % range;
+    });
+    selectCategory("Seven");
+    SetRandomFunction(old);
+    EXPECT_EQ(choiceTexts(), (QStringList{"cat", "dog", "", "owl"}));
+    // No clip to play; the choices are open and the clock runs.
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+    EXPECT_TRUE(choice(2)->isEnabled());
+    EXPECT_TRUE(test->findChild<QTimer*>("tmrTest")->isActive());
+    clickChoice(2);
+    EXPECT_EQ(text("lblMark"), "1 / 1");
 }
 
 namespace {
