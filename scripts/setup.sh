@@ -10,7 +10,7 @@ packages=(
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   clang libclang-rt-14-dev
-  dbus at-spi2-core python3-pyatspi
+  dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-dbus
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "content/TextHelpers.h"
 
+#include <QLabel>
 #include <QWidget>
 
 void SetControlHint(QWidget* control, const QString& hint, const QString& caption)
@@ -14,4 +15,10 @@ void SetControlHint(QWidget* control, const QString& hint, const QString& captio
 void SetControlCaption(QWidget* control, const QString& caption)
 {
     control->setAccessibleName(caption);
+}
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(IsNonBlank(text) ? text : label->accessibleDescription());
 }

@@ -13,3 +13,9 @@ void SetControlHint(QWidget* control, const QString& hint, const QString& captio
 
 // Names a control that has a caption but no hint.
 void SetControlCaption(QWidget* control, const QString& caption);
+
+class QLabel;
+
+// Shows `text` in a label whose text is a value (a mark, a time, a notice):
+// the text is its accessible name, and its hint while the text is blank.
+void SetLabelText(QLabel* label, const QString& text);

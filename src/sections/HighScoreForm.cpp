@@ -9,9 +9,11 @@
 #include "sections/SectionHost.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -61,6 +63,8 @@ HighScoreForm::HighScoreForm(SectionHost& host, QWidget* parent)
 
 QString HighScoreForm::AskName()
 {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - frameGeometry().center() + pos());
     edtName->setFocus();
     edtName->selectAll();
     exec();

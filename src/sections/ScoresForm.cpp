@@ -6,7 +6,6 @@
 #include "sections/ScoreTexts.h"
 #include "sections/SectionHost.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScopeGuard>

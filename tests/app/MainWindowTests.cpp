@@ -33,6 +33,7 @@ protected:
         m_oldWait = setWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteTestTables(m_folder, SmallTestRanges(), SmallTestWords());
     }
 
     void TearDown() override
@@ -166,6 +167,9 @@ TEST_F(MainWindowTest, CloseQueryKeepsRunningUnlessYes)
     ClickWidget(main.findChild<PictureButton*>("btnTest"));
     const QStringList tables = {"TreeStruct.dat", "VDATA.dat", "vranges.DAT", "vtips.dat", "treestructt.dat",
                                 "Tips/general info.HTM"};
+    // The Test's plain tables made at start-up give way to copies named in other cases.
+    QFile::remove(m_folder.path() + "vdata.dat");
+    QFile::remove(m_folder.path() + "vranges.dat");
     for (const QString& table : tables)
         m_folder.write(table, "plain");
 

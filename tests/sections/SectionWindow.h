@@ -17,6 +17,8 @@
 
 #include <memory>
 
+class FakeMediaDevice;
+
 struct SeenMessage {
     QString text;
     QString okCaption;      // blank when the left-hand button is hidden
@@ -48,6 +50,7 @@ protected:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<ShowMessageForm> m_messageBox;
     std::unique_ptr<HighScoreForm> m_highScore;
+    FakeMediaDevice* m_device = nullptr;  // owned by the main window's player
     WaitFunction m_oldWait;
     QList<int> m_waits;
 };

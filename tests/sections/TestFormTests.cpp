@@ -1,0 +1,431 @@
+#include "SectionWindow.h"
+
+#include "content/RecordFile.h"
+#include "content/Records.h"
+#include "content/TextHelpers.h"
+#include "platform/AppError.h"
+#include "FakeMediaDevice.h"
+#include "player/ClipPlayer.h"
+#include "player/TrackBar.h"
+#include "sections/PictureButton.h"
+#include "sections/TestForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+const char* kSelectCategory = "Please select a category to start this test.";
+
+class TestSectionTest : public SectionWindow {
+protected:
+    void SetUp() override
+    {
+        SectionWindow::SetUp();
+        clickBanner("btnTest");
+        test = m_main->findChild<TestForm*>("frmTest");
+        categories = test->findChild<QComboBox*>("cmbTestCategory");
+        choiceGroup = test->findChild<QGroupBox*>("rdgAnswersTest");
+    }
+
+    ClipPlayer& player() { return m_main->MediaPlayer(); }
+    PictureButton* button(const char* name) { return test->findChild<PictureButton*>(name); }
+    QString text(const char* label) { return test->findChild<QLabel*>(label)->text(); }
+    QRadioButton* choice(int place) { return test->findChild<QRadioButton*>(QStringLiteral("choice%1").arg(place)); }
+    QStringList choiceTexts()
+    {
+        QStringList texts;
+        for (int place = 0; place < 4; ++place)
+            texts << choice(place)->text();
+        return texts;
+    }
+
+    void selectCategory(const QString& name)
+    {
+        const int index = categories->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        categories->setCurrentIndex(index);
+        emit categories->activated(index);
+    }
+
+    // The choice whose word's clip is the one played for this question.
+    int rightPlace()
+    {
+        QFile played(m_lastPlayed);
+        played.open(QIODevice::ReadOnly);
+        const QByteArray clip = played.readAll();
+        for (int place = 0; place < 4; ++place) {
+            const QString word = LowerCaseAscii(choice(place)->text().section(QStringLiteral("  ("), 0, 0));
+            QFile source(m_folder.tempPath() + "fixture-clips/" + word + ".mpg");
+            if (source.open(QIODevice::ReadOnly) && source.readAll() == clip)
+                return place;
+        }
+        ADD_FAILURE() << "no choice matches the clip played";
+        return 0;
+    }
+
+    void rememberClip() { m_lastPlayed = player().currentFileName(); }
+
+    // Clicks a choice on its round button, as a user would.
+    void clickChoice(int place)
+    {
+        QRadioButton* button = choice(place);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    }
+
+    void answer(bool right)
+    {
+        rememberClip();
+        const int place = rightPlace();
+        clickChoice(right ? place : (place + 1) % 4);
+    }
+
+    TestForm* test = nullptr;
+    QComboBox* categories = nullptr;
+    QGroupBox* choiceGroup = nullptr;
+    QString m_lastPlayed;
+};
+}
+
+TEST_F(TestSectionTest, IdleSectionListsTheCategoriesAndAnswersEveryButtonWithANotice)
+{
+    QStringList names;
+    for (int i = 0; i < categories->count(); ++i)
+        names << categories->itemText(i);
+    EXPECT_EQ(names, (QStringList{"ALL CATEGORIES", "Animals", "Colours"}));
+    EXPECT_EQ(categories->currentIndex(), -1);
+    EXPECT_EQ(categories->placeholderText(), "<Select a Category>");
+    EXPECT_EQ(categories->toolTip(), "Select a categorie on which you would like to complete a test");
+    EXPECT_EQ(categories->accessibleName(), categories->toolTip());
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_FALSE(choiceGroup->isEnabled());
+
+    for (const char* name : {"btnPlay", "btnNext", "btnStop"}) {
+        EXPECT_TRUE(button(name)->isActive()) << name;
+        const SeenMessage seen = expectMessage([&] { button(name)->click(); });
+        EXPECT_EQ(seen.text, kSelectCategory) << name;
+        EXPECT_EQ(seen.okCaption, "Ok");
+        EXPECT_EQ(seen.cancelCaption, "");
+    }
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+}
+
+TEST_F(TestSectionTest, AWholeTestMarksEachAnswerAndEndsFinished)
+{
+    selectCategory("ALL CATEGORIES");  // 6 words: 5 questions
+    QString previousWord;
+    for (int question = 1; question <= 5; ++question) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(text("panAnswer"), QStringLiteral("Question %1 of 5").arg(question));
+        // Each question plays its clip at once; then a choice can be made.
+        EXPECT_TRUE(player().currentFileName().endsWith(".mpg"));
+        EXPECT_TRUE(choiceGroup->isEnabled());
+        EXPECT_FALSE(button("btnNext")->isActive());
+        const QStringList texts = choiceTexts();
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 4) << texts.join(',').toStdString();
+        EXPECT_FALSE(texts.contains(""));
+
+        // The previous question's word is never offered again at once.
+        EXPECT_FALSE(texts.contains(previousWord)) << previousWord.toStdString();
+        const bool right = question != 2;
+        answer(right);
+        previousWord = choice(rightPlace())->text();
+        EXPECT_FALSE(button("btnPlay")->isActive());
+        EXPECT_TRUE(player().currentFileName().isEmpty());
+        if (right && question < 5) {
+            EXPECT_EQ(text("lblAnswerTest"), "");
+        } else if (!right) {
+            EXPECT_EQ(text("lblAnswerTest"), "Correct Answer is: " + choice(rightPlace())->text());
+        }
+        if (question == 3) {
+            EXPECT_EQ(text("lblMark"), "2 / 3");
+            EXPECT_EQ(text("lblPercentage"), "66" + QString(QLocale::system().decimalPoint()) + "67%");
+            EXPECT_EQ(test->findChild<QLabel*>("lblPercentage")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        }
+        if (question < 5) {
+            EXPECT_FALSE(choiceGroup->isEnabled());
+            EXPECT_EQ(test->state(), TestForm::TestState::Answered);
+            button("btnNext")->click();
+        }
+    }
+
+    // 4 of 5 is exactly 80 %: the first result ever needs more.
+    EXPECT_EQ(text("lblMark"), "4 / 5");
+    EXPECT_EQ(text("lblPercentage"), "80" + QString(QLocale::system().decimalPoint()) + "00%");
+    EXPECT_EQ(test->findChild<QLabel*>("lblPercentage")->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(text("lblAnswerTest"), "*** F I N I S H E D ***");
+    EXPECT_EQ(test->state(), TestForm::TestState::Finished);
+    EXPECT_TRUE(m_waits.contains(300));
+    EXPECT_TRUE(m_waits.contains(1500));
+    EXPECT_EQ(m_folder.read("scores.dat"), QByteArray());
+    EXPECT_TRUE(m_folder.exists("scores.dat"));
+    EXPECT_FALSE(test->findChild<QTimer*>("tmrTest")->isActive());
+    EXPECT_FALSE(button("btnPlay")->isActive());
+    EXPECT_FALSE(button("btnNext")->isActive());
+    EXPECT_FALSE(choiceGroup->isEnabled());
+
+    // Only Stop leads on, back to the idle section.
+    button("btnStop")->click();
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(categories->currentIndex(), -1);
+    EXPECT_TRUE(categories->isEnabled());
+    EXPECT_EQ(text("lblAnswerTest"), "");
+    EXPECT_EQ(text("lblMark"), "");
+    EXPECT_EQ(text("lblPercentage"), "");
+}
+
+TEST_F(TestSectionTest, AGoodResultAsksTheNameAndShowsInScores)
+{
+    selectCategory("ALL CATEGORIES");
+    for (int question = 1; question <= 5; ++question) {
+        if (question == 5) {
+            SeenMessage congratulation;
+            answerNameThenMessage("Robin", &congratulation);
+            answer(true);
+            EXPECT_EQ(congratulation.text, "Congratualations, you have the first high score on this category!");
+        } else {
+            answer(true);
+            button("btnNext")->click();
+        }
+    }
+    const QList<ScoreRecord> table = ReadRecords<ScoreRecord>(m_folder.path() + "scores.dat");
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_EQ(table[0].name, "Robin");
+    EXPECT_EQ(table[0].category, "ALL CATEGORIES");
+    EXPECT_EQ(table[0].percentage, 100);
+    EXPECT_EQ(table[0].mark, "5 / 5");
+    EXPECT_EQ(table[0].date, QDate::currentDate());
+
+    clickBanner("btnScore");
+    auto* list = m_main->findChild<QTreeWidget*>("lsvScores");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Robin");
+}
+
+TEST_F(TestSectionTest, NoChoiceBeforePlayAndNextOnlyAfterAnAnswer)
+{
+    test->findChild<QCheckBox*>("chkAutoTest")->setChecked(false);
+    selectCategory("ALL CATEGORIES");
+    EXPECT_EQ(test->state(), TestForm::TestState::Question);
+    EXPECT_FALSE(choiceGroup->isEnabled());
+    clickChoice(0);
+    EXPECT_EQ(text("lblMark"), "");
+    EXPECT_FALSE(button("btnNext")->isActive());
+    button("btnNext")->click();
+    EXPECT_EQ(text("panAnswer"), "Question 1 of 5");
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+
+    button("btnPlay")->click();
+    EXPECT_TRUE(choiceGroup->isEnabled());
+    EXPECT_TRUE(test->findChild<TrackBar*>("tbarTest")->isVisible());
+    answer(false);
+    EXPECT_TRUE(button("btnNext")->isActive());
+    // Play does nothing after an answer.
+    EXPECT_FALSE(button("btnPlay")->isActive());
+    button("btnPlay")->click();
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+    button("btnNext")->click();
+    EXPECT_EQ(text("panAnswer"), "Question 2 of 5");
+}
+
+TEST_F(TestSectionTest, TheClockRunsFromPlayAndPausesWhileHidden)
+{
+    auto* clock = test->findChild<QTimer*>("tmrTest");
+    EXPECT_EQ(clock->interval(), 1000);
+    test->findChild<QCheckBox*>("chkAutoTest")->setChecked(false);
+    selectCategory("ALL CATEGORIES");
+    EXPECT_FALSE(clock->isActive());
+    button("btnPlay")->click();
+    EXPECT_TRUE(clock->isActive());
+    for (int tick = 0; tick < 7; ++tick)
+        test->tmrTestTimer();
+    EXPECT_EQ(text("lblTime"), "07 sec");
+
+    clickBanner("btnTutor");
+    EXPECT_FALSE(clock->isActive());
+    clickBanner("btnTest");
+    EXPECT_FALSE(clock->isActive());
+    EXPECT_EQ(text("lblTime"), "07 sec");
+    button("btnPlay")->click();
+    EXPECT_TRUE(clock->isActive());
+    test->tmrTestTimer();
+    EXPECT_EQ(text("lblTime"), "08 sec");
+}
+
+TEST_F(TestSectionTest, ACategoryTooSmallForATestIsRefused)
+{
+    const SeenMessage seen = expectMessage([&] { selectCategory("Animals"); });  // 3 words
+    EXPECT_EQ(seen.text, "This category has too few words for a test.");
+    EXPECT_EQ(seen.okCaption, "");
+    EXPECT_EQ(seen.cancelCaption, "Ok");
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(categories->currentIndex(), -1);
+    EXPECT_TRUE(categories->isEnabled());
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+
+    // A bigger one works afterwards.
+    selectCategory("ALL CATEGORIES");
+    EXPECT_EQ(test->state(), TestForm::TestState::Answering);
+}
+
+TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSection)
+{
+    QFile::remove(m_folder.path() + "vdata.dat");
+    QString seen;
+    AcceptNextModal(&seen);
+    selectCategory("ALL CATEGORIES");
+    EXPECT_EQ(seen, "Missing file: \n" + m_folder.path() + " vdata.dat");
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+}
+
+TEST_F(TestSectionTest, StopEndsTheTestAndTheTablesGoWithTheForm)
+{
+    selectCategory("ALL CATEGORIES");
+    answer(false);
+    button("btnStop")->click();
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(text("lblAnswerTest"), "");
+    EXPECT_EQ(text("lblMark"), "");
+    EXPECT_TRUE(button("btnNext")->isActive());  // it answers with the notice
+
+    EXPECT_TRUE(m_folder.exists("vranges.dat"));
+    EXPECT_TRUE(m_folder.exists("vdata.dat"));
+    m_main.reset();
+    EXPECT_FALSE(m_folder.exists("vranges.dat"));
+    EXPECT_FALSE(m_folder.exists("vdata.dat"));
+}
+
+TEST_F(TestSectionTest, ControlsSitAtTheirPlacesWithTheirHints)
+{
+    struct Control { const char* name; QRect place; const char* hint; };
+    const Control controls[] = {
+        {"cmbTestCategory", {468, 37, 225, 21}, "Select a categorie on which you would like to complete a test"},
+        {"panAnswer", {465, 83, 232, 17}, ""},
+        {"rdgAnswersTest", {466, 103, 232, 145}, ""},
+        {"panTestVideos", {92, 86, 274, 209}, ""},
+        {"tbarTest", {27, 337, 402, 16}, ""},
+        {"lblAnswerTest", {44, 19, 369, 13}, "Display the correct answer here"},
+        {"btnPlay", {320, 362, 38, 38}, "Play the video to be associated with one of the words in the selection box"},
+        {"btnNext", {370, 362, 38, 38}, "Move to the next question"},
+        {"btnStop", {657, 360, 38, 38}, "Stop an active test"},
+        {"lblTime", {620, 276, 71, 14}, "Time elapsed from the start of the test"},
+        {"lblMark", {620, 298, 71, 14}, "You mark achieved out of the total questions aseked"},
+        {"lblPercentage", {620, 319, 71, 14}, "The percentage value for you mark"},
+    };
+    for (const Control& c : controls) {
+        auto* control = test->findChild<QWidget*>(c.name);
+        ASSERT_TRUE(control) << c.name;
+        EXPECT_EQ(control->geometry(), c.place) << c.name;
+        EXPECT_EQ(control->toolTip(), c.hint) << c.name;
+        if (*c.hint)
+            EXPECT_EQ(control->accessibleDescription(), c.hint) << c.name;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+    }
+    EXPECT_EQ(test->findChild<QLabel*>("lblSelectCategory")->toolTip(), "Number of guesses");
+    auto* autoPlay = test->findChild<QCheckBox*>("chkAutoTest");
+    EXPECT_TRUE(autoPlay->isChecked());
+    EXPECT_FALSE(autoPlay->isVisible());
+    EXPECT_EQ(autoPlay->toolTip(), "Video will automatically play after the [Next] button where clicked");
+    EXPECT_FALSE(test->findChild<TrackBar*>("tbarTest")->isVisible());
+}
+
+TEST_F(TestSectionTest, TheTrackBarSeeksOnlyOnceTheUserTakesHold)
+{
+    selectCategory("ALL CATEGORIES");
+    auto* bar = test->findChild<TrackBar*>("tbarTest");
+    EXPECT_FALSE(bar->isChangeHandlerAttached());
+    m_device->clearCalls();
+    bar->setValue(3);
+    EXPECT_TRUE(m_device->calls().filter("Seek").isEmpty());
+
+    emit bar->entered();
+    EXPECT_TRUE(bar->isChangeHandlerAttached());
+    EXPECT_EQ(bar->maximum(), player().length());
+    bar->setValue(7);
+    EXPECT_EQ(m_device->calls().filter("Seek"), QStringList{"Seek 7"});
+
+    // Next lets go of it again.
+    answer(true);
+    button("btnNext")->click();
+    EXPECT_FALSE(bar->isChangeHandlerAttached());
+}
+
+TEST_F(TestSectionTest, AClipThatCannotBeDecipheredReachesTheHandlerAndStopEndsTheTest)
+{
+    for (const FixtureWord& word : SmallTestWords())
+        m_folder.write("data/" + word.word + ".kvd", QByteArray(100, 'x'));
+    EXPECT_THROW(test->cmbTestCategorySelect(categories->findText("ALL CATEGORIES")), AppError);
+    EXPECT_EQ(text("panAnswer"), "Question 1 of 5");
+    EXPECT_FALSE(choiceGroup->isEnabled());
+    EXPECT_FALSE(button("btnNext")->isActive());
+    button("btnStop")->click();
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+}
+
+namespace {
+// The range names 7 words; "vdata.dat" holds 6.
+class MissingRecordTest : public TestSectionTest {
+protected:
+    void writeContent() override
+    {
+        WriteSmallAppFolder(m_folder);
+        WriteTestTables(m_folder, {{1, 7, "Seven"}}, SmallTestWords());
+    }
+};
+}
+
+TEST_F(MissingRecordTest, AWordWithoutARecordLeavesItsChoiceEmpty)
+{
+    // The draws are scripted: question words 1, 7, 2, 3, 4, 5 (entry 0 is
+    // never asked), the right answer in place 2, the wrong words 1, 2 and 3.
+    QList<int> script = {0, 6, 1, 2, 3, 4, 2, 0, 1, 2};
+    int next = 0;
+    const RandomFunction old = SetRandomFunction([&](int range) {
+        return (script.isEmpty() ? next++ : script.takeFirst()) % range;
+    });
+    selectCategory("Seven");
+    SetRandomFunction(old);
+    EXPECT_EQ(choiceTexts(), (QStringList{"cat", "dog", "", "owl"}));
+    // No clip to play; the choices are open and the clock runs.
+    EXPECT_TRUE(player().currentFileName().isEmpty());
+    EXPECT_TRUE(choice(2)->isEnabled());
+    EXPECT_TRUE(test->findChild<QTimer*>("tmrTest")->isActive());
+    clickChoice(2);
+    EXPECT_EQ(text("lblMark"), "1 / 1");
+}
+
+namespace {
+// Finger spelling: six letters of one alphabet, so that every choice carries its suffix.
+class FingerSpellingTest : public TestSectionTest {
+protected:
+    void writeContent() override
+    {
+        WriteEncipheredPictures(m_folder);
+        WriteWordTree(m_folder, SmallWordTree());
+        const QStringList letters = {"A", "B", "C", "D", "E", "F"};
+        WriteWordClips(m_folder, letters);
+        QList<FixtureWord> words;
+        for (int i = 0; i < letters.size(); ++i)
+            words.append({i + 1, "British Finger Spelling", letters[i]});
+        WriteTestTables(m_folder, {{1, 6, "British Finger Spelling"}}, words);
+    }
+};
+}
+
+TEST_F(FingerSpellingTest, ChoicesCarryTheSuffixAndTheAnswerKeepsOneBlank)
+{
+    selectCategory("British Finger Spelling");
+    for (const QString& shown : choiceTexts())
+        EXPECT_TRUE(shown.endsWith("  (British)")) << shown.toStdString();
+    answer(false);
+    const QString right = choice(rightPlace())->text();
+    EXPECT_EQ(text("lblAnswerTest"), "Correct Answer is: " + right.left(1) + " ");
+}
