@@ -275,19 +275,25 @@ int main(int argc, char** argv)
     // (c) one slow-play step against one frame's decoding.
     {
         TempFileList tempFiles;
-        ClipPlayer player(tempFiles);
+        auto ownDevice = std::make_unique<FfmpegMediaDevice>();
+        FfmpegMediaDevice& device = *ownDevice;
+        ClipPlayer player(tempFiles, std::move(ownDevice));
+        auto* progressTimer = player.findChild<QTimer*>(QStringLiteral("tmrMediaPlayerProgress"));
+        auto* slowTimer = player.findChild<QTimer*>(QStringLiteral("tmrSlowPlay"));
         TrackBar bar(&panel);
         std::vector<double> steps, seeks, frames, backSeeks;
         for (int run = 0; run < runs; ++run) {
             player.SlowPlayClip(150, plainClip, &bar, &panel);
-            player.StopTimers();
-            while (player.device().Position() < kFrames - 1) {
+            // The steps are timed one by one: the timers stay quiet and each
+            // step is the slow-play tick itself.
+            progressTimer->stop();
+            slowTimer->stop();
+            while (player.position() < kFrames - 1) {
                 QElapsedTimer clock;
                 clock.start();
-                player.tmrSlowPlayTimer();
+                QMetaObject::invokeMethod(slowTimer, "timeout", Qt::DirectConnection);
                 steps.push_back(clock.nsecsElapsed() / 1e6);
             }
-            auto& device = static_cast<FfmpegMediaDevice&>(player.device());
             for (int position = kFrames - 2; position > 0; position -= 7) {
                 QElapsedTimer clock;
                 clock.start();

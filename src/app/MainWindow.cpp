@@ -12,6 +12,7 @@
 #include "platform/ContentPath.h"
 #include "platform/Seams.h"
 #include "player/ClipPlayer.h"
+#include "player/FfmpegMediaDevice.h"
 #include "player/TrackBar.h"
 #include "sections/Look.h"
 #include "sections/PictureButton.h"
@@ -34,6 +35,12 @@ constexpr int kClientHeight = 515;
 constexpr int kTopStripHeight = 85;
 constexpr int kStatusBarHeight = 19;
 constexpr int kSplashMilliseconds = 1000;
+
+// The one place that chooses the program's media device.
+std::unique_ptr<MediaDevice> makeMediaDevice(const MainWindowOptions& options)
+{
+    return options.makeMediaDevice ? options.makeMediaDevice() : std::make_unique<FfmpegMediaDevice>();
+}
 
 void openShellAddress(const QString& address)
 {
@@ -66,12 +73,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 1. The Test section draws its questions from the generator.
     Randomize();
     // 2. The sections, in this order; each deciphers and loads its tables now.
-    m_sectionForms = {new TipsForm(*this, panMain), new TutorForm(*this, panMain), new TestForm(*this, panMain),
-                      new ScoresForm(*this, panMain)};
+    addSection(new TipsForm(*this, panMain));
+    addSection(new TutorForm(*this, panMain));
+    addSection(new TestForm(*this, panMain));
+    addSection(new ScoresForm(*this, panMain));
     // 3. Qt's widgets are double-buffered already.
     // 4. The temporary-file list, the player that fills it, the plain pictures.
     m_tempFiles = std::make_unique<TempFileList>();
-    m_player = std::make_unique<ClipPlayer>(*m_tempFiles, options.makeMediaDevice ? options.makeMediaDevice() : nullptr);
+    m_player = std::make_unique<ClipPlayer>(*m_tempFiles, makeMediaDevice(options));
     DecryptImages([this](const QString& source, const QString& destination) {
         DecryptContentFile(kContentPassphrase, source, destination);
     });
@@ -99,6 +108,12 @@ MainWindow::~MainWindow()
         CleanUpAtExit(*m_tempFiles);
 }
 
+void MainWindow::addSection(SectionForm* form)
+{
+    m_sectionForms.append(form);
+    form->load();
+}
+
 void MainWindow::createTopStrip(QWidget* client)
 {
     panTop = new QWidget(client);
@@ -116,19 +131,20 @@ void MainWindow::createTopStrip(QWidget* client)
     btnScore = createSectionButton(QStringLiteral("btnScore"), 615, panTop);
     btnHelp = createSectionButton(QStringLiteral("btnHelp"), 671, panTop);
 
-    btnTips->Activate([this] { showSectionOf(QStringLiteral("btnTips"), QStringLiteral("frmTips")); });
-    btnTutor->Activate([this] { showSectionOf(QStringLiteral("btnTutor"), QStringLiteral("frmTutor")); });
-    btnTest->Activate([this] { showSectionOf(QStringLiteral("btnTest"), QStringLiteral("frmTest")); });
-    btnScore->Activate([this] { showSectionOf(QStringLiteral("btnScore"), QStringLiteral("frmScores")); });
-    btnHelp->Activate([this] { btnHelpClick(); });
-    btnHelp->EnablePressedPictures();
+    connect(btnTips, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTips"), QStringLiteral("frmTips")); });
+    connect(btnTutor, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTutor"), QStringLiteral("frmTutor")); });
+    connect(btnTest, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTest"), QStringLiteral("frmTest")); });
+    connect(btnScore, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnScore"), QStringLiteral("frmScores")); });
+    connect(btnHelp, &PictureButton::clicked, this, &MainWindow::btnHelpClick);
+    btnHelp->enablePressedPictures();
 }
 
 PictureButton* MainWindow::createSectionButton(const QString& name, int left, QWidget* parent)
 {
     auto* button = new PictureButton(name, parent);
     button->setGeometry(left, 11, 55, 58);
-    button->SetPicture(Artwork::Picture(name));
+    button->setPicture(Artwork::Picture(name));
+    button->activate();
     return button;
 }
 
@@ -181,7 +197,7 @@ void MainWindow::SetSectionButtonPictures(const QString& controlName)
 {
     for (PictureButton* button : std::as_const(m_pictureButtons)) {
         const QString suffix = button->objectName() == controlName ? QStringLiteral("indent.jpg") : QStringLiteral(".jpg");
-        button->LoadPictureFile(ContentPath(QStringLiteral("images\\") + button->objectName() + suffix));
+        button->loadPictureFile(ContentPath(QStringLiteral("images\\") + button->objectName() + suffix));
     }
 }
 

@@ -69,6 +69,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void addSection(SectionForm* form);
     void createMenu();
     void createTopStrip(QWidget* client);
     void createStatusBar();

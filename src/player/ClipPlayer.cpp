@@ -1,13 +1,12 @@
 #include "player/ClipPlayer.h"
 
 #include "content/TempFileList.h"
-#include "content/TextHelpers.h"
+#include "platform/AppError.h"
 #include "platform/Events.h"
 #include "platform/PictureFile.h"
 #include "platform/PlainMessage.h"
 #include "platform/Seams.h"
 #include "player/DocumentViewer.h"
-#include "player/FfmpegMediaDevice.h"
 #include "player/TrackBar.h"
 
 #include <QFileInfo>
@@ -37,10 +36,12 @@ QTimer* MakeTimer(QObject* parent, const QString& name, int intervalMs)
 ClipPlayer::ClipPlayer(TempFileList& tempFiles, std::unique_ptr<MediaDevice> device, QObject* parent)
     : QObject(parent),
       m_tempFiles(tempFiles),
-      m_device(device ? std::move(device) : std::make_unique<FfmpegMediaDevice>()),
+      m_device(std::move(device)),
       m_progressTimer(MakeTimer(this, QStringLiteral("tmrMediaPlayerProgress"), kProgressIntervalMs)),
       m_slowPlayTimer(MakeTimer(this, QStringLiteral("tmrSlowPlay"), kSlowPlayIntervalMs))
 {
+    if (!m_device)
+        throw AppError(QStringLiteral("The clip player was given no media device."));
     setObjectName(QStringLiteral("MediaPlayer"));
     connect(m_progressTimer, &QTimer::timeout, this, &ClipPlayer::tmrMediaPlayerProgressTimer);
     connect(m_slowPlayTimer, &QTimer::timeout, this, &ClipPlayer::tmrSlowPlayTimer);
@@ -50,9 +51,9 @@ ClipPlayer::~ClipPlayer() = default;
 
 void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* trackBar)
 {
-    StopTimers();
+    switchTimersOff();
     try {
-        if (IsNonBlank(m_currentFileName))
+        if (m_state != State::None)
             m_device->Stop();
         loadClip(fileName, panel);
         if (trackBar)
@@ -61,12 +62,18 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
         m_tempFiles.Add(fileName);
         ProcessPendingEvents();
         WaitMilliseconds(kWaitBeforePlayMs);
+        // A click while events ran may have stopped this clip or started
+        // another one; then there is nothing left to start here.
+        if (m_state != State::Stopped || m_currentFileName != fileName)
+            return;
         m_progressTimer->start();
-        m_device->Play([this] { emit playEnded(); });
+        m_device->Play([this] { clipEnded(); });
+        setState(State::Playing);
     } catch (const std::exception&) {
         const int lastError = errno;
-        StopTimers();
-        forgetFailedClip();
+        switchTimersOff();
+        if (m_state != State::None)
+            setState(State::Stopped);
         ShowPlainMessage(kPlayFailure + '\n' + fileName + ".\n" + kCodecHint + '\n'
                          + QStringLiteral("Error code: %1.").arg(lastError));
     }
@@ -74,7 +81,7 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
 
 void ClipPlayer::SlowPlayClip(int intervalMs, const QString& fileName, TrackBar* trackBar, QWidget* panel)
 {
-    StopTimers();
+    switchTimersOff();
     try {
         loadClip(fileName, panel);
         takeTrackBar(trackBar);
@@ -82,9 +89,11 @@ void ClipPlayer::SlowPlayClip(int intervalMs, const QString& fileName, TrackBar*
         m_slowPlayTimer->setInterval(intervalMs);
         m_slowPlayTimer->start();
         m_progressTimer->start();
+        setState(State::SlowPlaying);
     } catch (const std::exception&) {
-        StopTimers();
-        forgetFailedClip();
+        switchTimersOff();
+        if (m_state != State::None)
+            setState(State::Stopped);
         ShowPlainMessage(kPlayFailure + fileName + ".\n" + kCodecHint);
     }
 }
@@ -108,25 +117,49 @@ bool ClipPlayer::ShowHtmlFile(const QString& fileName, DocumentViewer& viewer)
     return true;
 }
 
+// The timers go off too: without a clip nothing may go on moving a track
+// bar or stepping frames in a panel that is no longer shown.
 void ClipPlayer::StopClip()
 {
-    if (!IsNonBlank(m_currentFileName))
+    if (m_state == State::None)
         return;
+    switchTimersOff();
     m_device->Stop();
-    m_currentFileName.clear();
+    setState(State::None);
     if (m_display)
         m_display->repaint();
 }
 
-void ClipPlayer::StopTimers()
+void ClipPlayer::stopTimers()
 {
-    m_progressTimer->stop();
-    m_slowPlayTimer->stop();
+    switchTimersOff();
+    if (m_state == State::SlowPlaying)
+        setState(State::Stopped);
 }
 
-void ClipPlayer::StopSlowPlayTimer()
+void ClipPlayer::stopSlowPlayTimer()
 {
     m_slowPlayTimer->stop();
+    if (m_state == State::SlowPlaying)
+        setState(State::Stopped);
+}
+
+void ClipPlayer::seek(int position)
+{
+    m_slowPlayTimer->stop();
+    m_device->Seek(position);
+    if (m_state != State::None)
+        setState(State::Stopped);
+}
+
+int ClipPlayer::length() const
+{
+    return m_device->Length();
+}
+
+int ClipPlayer::position() const
+{
+    return m_device->Position();
 }
 
 void ClipPlayer::tmrMediaPlayerProgressTimer()
@@ -147,10 +180,9 @@ void ClipPlayer::tmrMediaPlayerProgressTimer()
 
 void ClipPlayer::tmrSlowPlayTimer()
 {
-    // Only the play calls close the device, and they stop this timer first;
-    // should it ever tick without a clip, it stops instead of failing on
-    // every tick.
-    if (!m_device->IsOpen()) {
+    // Only a slow play starts this timer; should it tick after the clip was
+    // stopped or replaced, it stops instead of stepping.
+    if (m_state != State::SlowPlaying) {
         m_slowPlayTimer->stop();
         return;
     }
@@ -160,25 +192,43 @@ void ClipPlayer::tmrSlowPlayTimer()
         // The error goes on to the application's handler; the timer must not
         // raise it again on every tick while the message is shown.
         m_slowPlayTimer->stop();
+        setState(State::Stopped);
         throw;
     }
     if (m_display)
         m_display->repaint();
-    if (m_device->Position() >= m_device->Length() - 1)
+    if (m_device->Position() >= m_device->Length() - 1) {
         m_slowPlayTimer->stop();
+        setState(State::Stopped);
+    }
     ProcessPendingEvents();
 }
 
+void ClipPlayer::switchTimersOff()
+{
+    m_progressTimer->stop();
+    m_slowPlayTimer->stop();
+}
+
+// A clip that fails to open leaves no clip loaded (the state None, a blank
+// file name), so a later StopClip has nothing to stop instead of failing with
+// "No MCI device open" after the failure has already been shown.
 void ClipPlayer::loadClip(const QString& fileName, QWidget* panel)
 {
     m_device->Close();
-    m_currentFileName = fileName;
     m_display = panel;
-    m_device->Open(fileName, panel);
+    try {
+        m_device->Open(fileName, panel);
+    } catch (...) {
+        setState(State::None);
+        throw;
+    }
+    m_currentFileName = fileName;
+    setState(State::Stopped);
 }
 
-// The track bar shows this clip's progress from now on. Its handler is
-// detached so that the progress tick moving the thumb does not seek.
+// The track bar shows this clip's progress from now on. Its change handling
+// is detached so that the progress tick moving the thumb does not seek.
 void ClipPlayer::takeTrackBar(TrackBar* trackBar)
 {
     m_activeTrackBar = trackBar;
@@ -186,14 +236,24 @@ void ClipPlayer::takeTrackBar(TrackBar* trackBar)
         return;
     trackBar->setMaximum(0);
     trackBar->setMaximum(m_device->Length());
-    trackBar->DetachChangeHandler();
+    trackBar->detachChangeHandler();
 }
 
-// A clip that failed to open leaves no device open. Keeping its name would
-// make every later StopClip fail with "No MCI device open" after the failure
-// has already been shown; the name goes, so the failure is reported once.
-void ClipPlayer::forgetFailedClip()
+void ClipPlayer::clipEnded()
 {
-    if (!m_device->IsOpen())
+    if (m_state == State::Playing)
+        setState(State::Stopped);
+    emit playEnded();
+}
+
+// The one place where the state changes. Without a clip there is no file
+// name either.
+void ClipPlayer::setState(State state)
+{
+    if (state == State::None)
         m_currentFileName.clear();
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
 }

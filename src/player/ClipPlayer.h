@@ -4,6 +4,10 @@
 // motion, shows a deciphered picture or page, and stops. Every file it is
 // handed goes on the temporary-file list with its ".tmp" sibling.
 //
+// The player keeps its state as a value (no clip, playing, slow playing,
+// stopped) and reports every change through `stateChanged`. Sections talk
+// only to the player: its media device and its two timers are its own.
+//
 // Failures of the play operations are shown here, once, in the platform's
 // plain message dialog, and go no further. Everything runs on the GUI thread;
 // the ticks let pending events run, so a click may arrive in the middle.
@@ -26,11 +30,17 @@ class TrackBar;
 class ClipPlayer : public QObject {
     Q_OBJECT
 public:
-    // `tempFiles` must outlive the player. Without a device the player uses
-    // the one on FFmpeg.
-    explicit ClipPlayer(TempFileList& tempFiles, std::unique_ptr<MediaDevice> device = nullptr,
-                        QObject* parent = nullptr);
+    // None: no clip loaded (the current file name is blank). Stopped: a clip
+    // is loaded and shows a frame; it may have played to its end.
+    enum class State { None, Playing, SlowPlaying, Stopped };
+    Q_ENUM(State)
+
+    // `tempFiles` must outlive the player; `device` must not be null (the
+    // program's one is chosen by the main window, tests pass a fake).
+    ClipPlayer(TempFileList& tempFiles, std::unique_ptr<MediaDevice> device, QObject* parent = nullptr);
     ~ClipPlayer() override;
+
+    State state() const { return m_state; }
 
     void PlayClip(const QString& fileName, QWidget* panel, TrackBar* trackBar);
     void SlowPlayClip(int intervalMs, const QString& fileName, TrackBar* trackBar, QWidget* panel);
@@ -38,33 +48,41 @@ public:
     // nothing changes. A picture that cannot be read throws AppError.
     bool ShowPictureFile(const QString& fileName, QLabel* image);
     bool ShowHtmlFile(const QString& fileName, DocumentViewer& viewer);
+    // Stops the loaded clip, keeping its frame, and forgets it.
     void StopClip();
 
     // The clip last handed to a play call; blank when none is loaded.
     QString currentFileName() const { return m_currentFileName; }
-    MediaDevice& device() { return *m_device; }
     TrackBar* activeTrackBar() const { return m_activeTrackBar; }
 
-    QTimer* tmrMediaPlayerProgress() const { return m_progressTimer; }
-    QTimer* tmrSlowPlay() const { return m_slowPlayTimer; }
-    void StopTimers();
-    void StopSlowPlayTimer();
-
-    // The two timers' handlers; tests call them to tick without waiting.
-    void tmrMediaPlayerProgressTimer();
-    void tmrSlowPlayTimer();
+    // Both timers off: a section's track bar is about to seek.
+    void stopTimers();
+    // The slow-play timer off: a section's track bar got the focus.
+    void stopSlowPlayTimer();
+    // Stops play or stepping and shows frame `position` (clamped to the
+    // clip). Throws AppError when the device holds no clip.
+    void seek(int position);
+    // The loaded clip's length and position in frames; 0 without a clip.
+    int length() const;
+    int position() const;
 
 signals:
+    void stateChanged(ClipPlayer::State state);
     // The clip started by PlayClip played to its end.
     void playEnded();
 
 private:
+    void tmrMediaPlayerProgressTimer();
+    void tmrSlowPlayTimer();
+    void switchTimersOff();
     void loadClip(const QString& fileName, QWidget* panel);
     void takeTrackBar(TrackBar* trackBar);
-    void forgetFailedClip();
+    void clipEnded();
+    void setState(State state);
 
     TempFileList& m_tempFiles;
     std::unique_ptr<MediaDevice> m_device;
+    State m_state = State::None;
     QString m_currentFileName;
     QPointer<QWidget> m_display;
     QPointer<TrackBar> m_activeTrackBar;

@@ -4,23 +4,14 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::NoTicks);
     setMaximum(0);
-    connect(this, &QSlider::valueChanged, this, &TrackBar::positionChanged);
-}
-
-void TrackBar::SetChangeHandler(std::function<void()> handler)
-{
-    m_changeHandler = std::move(handler);
-    m_handlerAttached = true;
+    connect(this, &QSlider::valueChanged, this, [this](int position) {
+        if (m_handlerAttached)
+            emit changed(position);
+    });
 }
 
 void TrackBar::focusInEvent(QFocusEvent* event)
 {
     QSlider::focusInEvent(event);
     emit entered();
-}
-
-void TrackBar::positionChanged()
-{
-    if (m_handlerAttached && m_changeHandler)
-        m_changeHandler();
 }

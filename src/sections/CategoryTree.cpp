@@ -41,7 +41,7 @@ public:
     {
         if (role == Qt::DecorationRole && column == 0) {
             if (const auto* tree = qobject_cast<const CategoryTree*>(treeWidget()))
-                return treeIcons().at(tree->ImageIndex(this) / 2);
+                return treeIcons().at(tree->imageIndex(this) / 2);
         }
         return QTreeWidgetItem::data(column, role);
     }
@@ -109,27 +109,27 @@ CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, Q
     auto* menu = new QMenu(this);
     menu->setObjectName(entryKind == TreeEntryKind::Word ? QStringLiteral("popTutorExpand") : QStringLiteral("popTipsExpand"));
     menu->addAction(QStringLiteral("&Expand All"), this, [this] {
-        ExpandAllNodes();
-        SelectFirstNode();
+        expandAllNodes();
+        selectFirstNode();
     });
     menu->addAction(QStringLiteral("&Collapse All"), this, [this] {
-        CollapseAllNodes();
-        SelectFirstNode();
+        collapseAllNodes();
+        selectFirstNode();
     });
     connect(this, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& at) { menu->popup(viewport()->mapToGlobal(at)); });
 }
 
-int CategoryTree::ImageIndex(const QTreeWidgetItem* node) const
+bool CategoryTree::isEntry(const QTreeWidgetItem* node)
 {
-    if (node->childCount() > 0)
-        return 0;
-    return m_entryKind == TreeEntryKind::Word ? 2 : 4;
+    return node && node->childCount() == 0;
 }
 
-bool CategoryTree::IsEntry(const QTreeWidgetItem* node) const
+int CategoryTree::imageIndex(const QTreeWidgetItem* node) const
 {
-    return node && ImageIndex(node) != 0;
+    if (!isEntry(node))
+        return 0;
+    return m_entryKind == TreeEntryKind::Word ? 2 : 4;
 }
 
 void CategoryTree::LoadTreeFile(const QString& fileName)
@@ -171,17 +171,17 @@ void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
         visit(topLevelItem(i));
 }
 
-void CategoryTree::ExpandAllNodes()
+void CategoryTree::expandAllNodes()
 {
     expandAll();
 }
 
-void CategoryTree::CollapseAllNodes()
+void CategoryTree::collapseAllNodes()
 {
     collapseAll();
 }
 
-void CategoryTree::SelectFirstNode()
+void CategoryTree::selectFirstNode()
 {
     QTreeWidgetItem* first = topLevelItem(0);
     if (!first)
@@ -190,7 +190,7 @@ void CategoryTree::SelectFirstNode()
     setCurrentItem(first);
 }
 
-QTreeWidgetItem* CategoryTree::NextInTreeOrder(QTreeWidgetItem* node)
+QTreeWidgetItem* CategoryTree::nextInTreeOrder(QTreeWidgetItem* node)
 {
     if (node->childCount() > 0)
         return node->child(0);

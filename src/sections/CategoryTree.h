@@ -16,9 +16,11 @@ class CategoryTree : public QTreeWidget {
 public:
     CategoryTree(const QString& objectName, TreeEntryKind entryKind, QWidget* parent);
 
-    // 0 for a category (1 when selected), 2 for a word (3), 4 for a tip (5).
-    int ImageIndex(const QTreeWidgetItem* node) const;
-    bool IsEntry(const QTreeWidgetItem* node) const;
+    // An entry (a word or a tip) is a node without children; false for null.
+    static bool isEntry(const QTreeWidgetItem* node);
+    // The node's picture: 0 for a category (1 when selected), 2 for a word
+    // (3), 4 for a tip (5).
+    int imageIndex(const QTreeWidgetItem* node) const;
 
     // Replaces the whole tree with the nodes of a plain tree-structure file.
     // A missing file raises the open error and leaves the tree as it was; a
@@ -30,14 +32,14 @@ public:
     // `mode` whose clip file (data\ + text + ".kvd") exists.
     void FilterTreeByWord(const QString& word, TreeMatchMode mode);
 
-    void ExpandAllNodes();
-    void CollapseAllNodes();
+    void expandAllNodes();
+    void collapseAllNodes();
     // Makes the first node visible and selects it (nothing on an empty tree).
-    void SelectFirstNode();
+    void selectFirstNode();
 
     // Nodes in depth-first order, children before the next sibling,
     // collapsed branches included.
-    static QTreeWidgetItem* NextInTreeOrder(QTreeWidgetItem* node);
+    static QTreeWidgetItem* nextInTreeOrder(QTreeWidgetItem* node);
 
 private:
     TreeEntryKind m_entryKind;

@@ -13,46 +13,44 @@ PictureButton::PictureButton(const QString& objectName, QWidget* parent) : QLabe
     setCursor(Qt::ArrowCursor);
 }
 
-void PictureButton::SetPicture(const QImage& picture)
+void PictureButton::setPicture(const QImage& picture)
 {
     setPixmap(QPixmap::fromImage(picture));
 }
 
-void PictureButton::LoadPictureFile(const QString& fileName)
+void PictureButton::loadPictureFile(const QString& fileName)
 {
-    SetPicture(LoadPicture(fileName));
+    setPicture(LoadPicture(fileName));
 }
 
-void PictureButton::EnablePressedPictures()
+void PictureButton::enablePressedPictures()
 {
     m_pressedPictures = true;
 }
 
-void PictureButton::Activate(std::function<void()> handler)
+void PictureButton::activate()
 {
-    m_clickHandler = std::move(handler);
+    m_active = true;
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureButton::Deactivate()
+void PictureButton::deactivate()
 {
-    m_clickHandler = nullptr;
+    m_active = false;
     setCursor(Qt::ForbiddenCursor);
 }
 
-void PictureButton::Click()
+void PictureButton::click()
 {
-    if (m_clickHandler) {
-        const auto handler = m_clickHandler;  // the handler may replace itself
-        handler();
-    }
+    if (m_active)
+        emit clicked();
 }
 
 void PictureButton::loadIfExists(const QString& relativeName)
 {
     const QString path = ContentPath(relativeName);
     if (QFileInfo::exists(path))
-        LoadPictureFile(path);
+        loadPictureFile(path);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)
@@ -72,5 +70,5 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     if (m_pressedPictures)
         loadIfExists(QStringLiteral("images\\") + objectName() + QStringLiteral(".jpg"));
     if (wasDown && rect().contains(event->position().toPoint()))
-        Click();
+        click();
 }

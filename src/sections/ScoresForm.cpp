@@ -2,5 +2,5 @@
 
 ScoresForm::ScoresForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmScores"), host, panel)
 {
-    SetBackgroundPicture(QStringLiteral("skinScores"));
+    setBackgroundPicture(QStringLiteral("skinScores"));
 }

@@ -15,7 +15,7 @@ SectionForm::SectionForm(const QString& objectName, SectionHost& host, QWidget* 
     hide();
 }
 
-void SectionForm::SetBackgroundPicture(const QString& name)
+void SectionForm::setBackgroundPicture(const QString& name)
 {
     auto* skin = new QLabel(this);
     skin->setObjectName(QStringLiteral("imgSkin"));

@@ -2,6 +2,10 @@
 // A section of the main window: a borderless child of the main window's
 // client panel that fills it. Exactly one section is visible at a time; the
 // main window's ShowSection switches them, which runs FormShow / FormHide.
+//
+// The constructor only builds the controls. The main window calls load()
+// right after creating each section: there the section deciphers and loads
+// its tables, so that a failure has one path.
 
 #include <QWidget>
 
@@ -12,6 +16,8 @@ class SectionForm : public QWidget {
 public:
     SectionForm(const QString& objectName, SectionHost& host, QWidget* panel);
 
+    virtual void load() {}
+
 protected:
     virtual void FormShow() {}
     virtual void FormHide() {}
@@ -20,7 +26,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
     // Puts the background picture `name` (drawn by the artwork) under the form.
-    void SetBackgroundPicture(const QString& name);
+    void setBackgroundPicture(const QString& name);
 
     SectionHost& m_host;
 };

@@ -2,5 +2,5 @@
 
 TestForm::TestForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTest"), host, panel)
 {
-    SetBackgroundPicture(QStringLiteral("skinTest"));
+    setBackgroundPicture(QStringLiteral("skinTest"));
 }

@@ -2,5 +2,5 @@
 
 TipsForm::TipsForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTips"), host, panel)
 {
-    SetBackgroundPicture(QStringLiteral("skinTips"));
+    setBackgroundPicture(QStringLiteral("skinTips"));
 }

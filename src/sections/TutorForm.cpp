@@ -5,7 +5,6 @@
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"
 #include "player/ClipPlayer.h"
-#include "player/MediaDevice.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
@@ -34,11 +33,14 @@ bool isEnterKey(const QEvent* event)
 
 TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTutor"), host, panel)
 {
-    SetBackgroundPicture(QStringLiteral("skinTutor"));
+    setBackgroundPicture(QStringLiteral("skinTutor"));
     createSearchControls();
     createVideoControls();
     createButtons();
+}
 
+void TutorForm::load()
+{
     m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("treestruct(E).dat")),
                               ContentPath(kPlainTreeFile));
     trvFiles->LoadTreeFile(ContentPath(kPlainTreeFile));
@@ -106,10 +108,10 @@ void TutorForm::createVideoControls()
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));
-    tbarTutor->SetChangeHandler([this] { tbarTutorChange(); });
     tbarTutor->setGeometry(307, 278, 401, 24);
     tbarTutor->hide();
     connect(tbarTutor, &TrackBar::entered, this, &TutorForm::tbarTutorEnter);
+    connect(tbarTutor, &TrackBar::changed, this, &TutorForm::tbarTutorChange);
 }
 
 void TutorForm::createButtons()
@@ -125,9 +127,10 @@ void TutorForm::createButtons()
         auto* button = new PictureButton(QString::fromLatin1(place.name), this);
         button->setGeometry(place.left, 316, 38, 38);
         button->setToolTip(QString::fromUtf8(place.hint));
-        button->SetPicture(Artwork::Picture(button->objectName()));
-        button->EnablePressedPictures();
-        button->Activate([this, click = place.click] { (this->*click)(); });
+        button->setPicture(Artwork::Picture(button->objectName()));
+        button->enablePressedPictures();
+        button->activate();
+        connect(button, &PictureButton::clicked, this, place.click);
         *place.button = button;
     }
 }
@@ -153,7 +156,7 @@ bool TutorForm::eventFilter(QObject* watched, QEvent* event)
 bool TutorForm::isWordSelected() const
 {
     const QTreeWidgetItem* node = trvFiles->currentItem();
-    return node && node->isSelected() && trvFiles->ImageIndex(node) == 2;
+    return node && node->isSelected() && CategoryTree::isEntry(node);
 }
 
 void TutorForm::playSelectedWord()
@@ -208,12 +211,12 @@ void TutorForm::btnNextClick()
         start = trvFiles->topLevelItem(0);
     if (!start)
         return;
-    if (!CategoryTree::NextInTreeOrder(start))
+    if (!CategoryTree::nextInTreeOrder(start))
         start = trvFiles->topLevelItem(0);
 
     QTreeWidgetItem* node = start;
     do {
-        QTreeWidgetItem* next = CategoryTree::NextInTreeOrder(node);
+        QTreeWidgetItem* next = CategoryTree::nextInTreeOrder(node);
         if (!next)
             break;
         node = next;
@@ -237,8 +240,8 @@ void TutorForm::search()
 {
     trvFiles->FilterTreeByWord(edtSearch->text(), static_cast<TreeMatchMode>(cmbSearch->currentIndex()));
     if (trvFiles->topLevelItemCount() > 0) {
-        trvFiles->ExpandAllNodes();
-        trvFiles->SelectFirstNode();
+        trvFiles->expandAllNodes();
+        trvFiles->selectFirstNode();
         lblSearchResult->setText(QStringLiteral("Matche(s) found."));
         lblSeachTutor->setText(kResetCaption);
         return;
@@ -260,16 +263,16 @@ void TutorForm::reloadTree()
 {
     trvFiles->LoadTreeFile(ContentPath(kPlainTreeFile));
     m_selectedSinceFill = false;
-    trvFiles->SelectFirstNode();
+    trvFiles->selectFirstNode();
 }
 
 void TutorForm::tbarTutorEnter()
 {
     ClipPlayer& player = m_host.MediaPlayer();
-    player.StopSlowPlayTimer();
-    tbarTutor->AttachChangeHandler();
+    player.stopSlowPlayTimer();
+    tbarTutor->attachChangeHandler();
     if (IsNonBlank(player.currentFileName()))
-        tbarTutor->setMaximum(player.device().Length());
+        tbarTutor->setMaximum(player.length());
 }
 
 void TutorForm::tbarTutorChange()
@@ -277,6 +280,6 @@ void TutorForm::tbarTutorChange()
     ClipPlayer& player = m_host.MediaPlayer();
     if (!QFileInfo::exists(player.currentFileName()))
         return;
-    player.StopTimers();
-    player.device().Seek(tbarTutor->value());
+    player.stopTimers();
+    player.seek(tbarTutor->value());
 }

@@ -20,6 +20,9 @@ class TutorForm : public SectionForm {
 public:
     TutorForm(SectionHost& host, QWidget* panel);
 
+    // Deciphers the word tree and fills the tree with it.
+    void load() override;
+
     // Handlers, named after their control and event.
     void btnPlayClick();
     void btnSlowPlayClick();

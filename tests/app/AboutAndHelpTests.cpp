@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 #include "DialogDriver.h"
 #include "TempFolder.h"
+#include "TipsFixture.h"
 
 #include "app/AboutForm.h"
 #include "app/Help.h"
@@ -11,7 +12,7 @@
 #include "html/HtmlView.h"
 #include "platform/AppError.h"
 #include "platform/Seams.h"
-#include "player/FakeMediaDevice.h"
+#include "FakeMediaDevice.h"
 #include "sections/PictureButton.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ protected:
         m_oldWait = SetWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
         MainWindowOptions options;
         options.fileVersion = QStringLiteral("3.1.4.0");
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
@@ -163,7 +165,7 @@ TEST_F(ShellTest, MissingHelpFileIsReportedAndTheCursorComesBack)
 {
     QApplication::setOverrideCursor(Qt::CrossCursor);
     try {
-        m_window->findChild<PictureButton*>("btnHelp")->Click();
+        m_window->findChild<PictureButton*>("btnHelp")->click();
         ADD_FAILURE() << "a missing help file is reported";
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), "Can't locate file: " + Help::HelpFile());

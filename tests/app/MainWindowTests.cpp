@@ -1,5 +1,6 @@
 #include "ContentFixture.h"
 #include "DialogDriver.h"
+#include "FakeMediaDevice.h"
 #include "TempFolder.h"
 
 #include "app/MainWindow.h"
@@ -8,7 +9,6 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/Seams.h"
-#include "player/FakeMediaDevice.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionForm.h"
 
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, MissingButtonPictureRaisesAndKeepsTheSection)
 {
     MainWindow& main = window();
     QFile::remove(m_folder.path() + "images/btnTutorindent.jpg");
-    EXPECT_THROW(main.findChild<PictureButton*>("btnTutor")->Click(), AppError);
+    EXPECT_THROW(main.findChild<PictureButton*>("btnTutor")->click(), AppError);
     EXPECT_EQ(visibleSection(), "frmTips");
 }
 

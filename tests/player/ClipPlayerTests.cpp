@@ -1,5 +1,7 @@
 #include "DialogDriver.h"
+#include "FakeMediaDevice.h"
 #include "NumberedClip.h"
+#include "PlayerTimers.h"
 #include "TempFolder.h"
 
 #include "content/TempFileList.h"
@@ -8,7 +10,6 @@
 #include "platform/TempFiles.h"
 #include "player/ClipPlayer.h"
 #include "player/DocumentViewer.h"
-#include "player/FakeMediaDevice.h"
 #include "player/FfmpegMediaDevice.h"
 #include "player/TrackBar.h"
 #include "player/VideoSurface.h"
@@ -16,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -30,10 +32,10 @@ protected:
         auto fake = std::make_unique<FakeMediaDevice>();
         m_fake = fake.get();
         m_player = std::make_unique<ClipPlayer>(m_tempFiles, std::move(fake));
-        // The track bar's handler seeks, as a section's does.
-        m_bar.SetChangeHandler([this] {
-            m_player->StopTimers();
-            m_player->device().Seek(m_bar.value());
+        // The track bar's change seeks, as a section's does.
+        QObject::connect(&m_bar, &TrackBar::changed, [this](int position) {
+            m_player->stopTimers();
+            m_player->seek(position);
         });
     }
     ~ClipPlayerTest() override { SetWaitFunction(m_previousWait); }
@@ -45,6 +47,8 @@ protected:
             && m_tempFiles.files().contains(ReplaceExtension(fileName, ".tmp"));
     }
     QStringList seeks() const { return m_fake->calls().filter(QRegularExpression("^Seek")); }
+    QTimer* progress() const { return progressTimer(*m_player); }
+    QTimer* slow() const { return slowPlayTimer(*m_player); }
 
     TempFolder m_folder;
     TempFileList m_tempFiles;
@@ -71,7 +75,7 @@ TEST_F(ClipPlayerTest, OwnsTwoNamedTimersThatStartOff)
 TEST_F(ClipPlayerTest, PlayClipOpensInThePanelWaitsAndPlays)
 {
     // Left over from an earlier clip, with the handler detached.
-    m_bar.DetachChangeHandler();
+    m_bar.detachChangeHandler();
     m_bar.setMaximum(99);
     m_bar.setValue(30);
     const QString clip = clipName("word.mpg");
@@ -84,10 +88,10 @@ TEST_F(ClipPlayerTest, PlayClipOpensInThePanelWaitsAndPlays)
     EXPECT_EQ(m_player->activeTrackBar(), &m_bar);
     EXPECT_EQ(m_bar.value(), 0);
     EXPECT_EQ(m_bar.maximum(), 50);
-    EXPECT_FALSE(m_bar.changeHandlerAttached());
+    EXPECT_FALSE(m_bar.isChangeHandlerAttached());
     EXPECT_EQ(m_waits, QList<int>({100}));
-    EXPECT_TRUE(m_player->tmrMediaPlayerProgress()->isActive());
-    EXPECT_FALSE(m_player->tmrSlowPlay()->isActive());
+    EXPECT_TRUE(progress()->isActive());
+    EXPECT_FALSE(slow()->isActive());
     EXPECT_TRUE(listed(clip));
 }
 
@@ -103,10 +107,10 @@ TEST_F(ClipPlayerTest, ProgressTickFollowsThePositionAndResetsTheBarAtTheEnd)
     const Step steps[] = {{10, 10, 50, true}, {48, 48, 50, true}, {49, 0, 0, false}};
     for (const Step& step : steps) {
         m_fake->setPosition(step.position);
-        m_player->tmrMediaPlayerProgressTimer();
+        tickTimer(progress());
         EXPECT_EQ(m_bar.value(), step.value) << step.position;
         EXPECT_EQ(m_bar.maximum(), step.maximum) << step.position;
-        EXPECT_EQ(m_player->tmrMediaPlayerProgress()->isActive(), step.running) << step.position;
+        EXPECT_EQ(progress()->isActive(), step.running) << step.position;
     }
     EXPECT_TRUE(seeks().isEmpty()) << "moving the bar from code never seeks";
 }
@@ -119,19 +123,19 @@ TEST_F(ClipPlayerTest, SlowPlayShowsTheFirstFrameThenStepsOneFramePerTick)
 
     EXPECT_EQ(m_fake->calls(), QStringList({"Close", "Open " + clip}));
     EXPECT_EQ(m_bar.maximum(), 5);
-    EXPECT_FALSE(m_bar.changeHandlerAttached());
-    EXPECT_EQ(m_player->tmrSlowPlay()->interval(), 150);
-    EXPECT_TRUE(m_player->tmrSlowPlay()->isActive());
-    EXPECT_TRUE(m_player->tmrMediaPlayerProgress()->isActive());
+    EXPECT_FALSE(m_bar.isChangeHandlerAttached());
+    EXPECT_EQ(slow()->interval(), 150);
+    EXPECT_TRUE(slow()->isActive());
+    EXPECT_TRUE(progress()->isActive());
     EXPECT_TRUE(listed(clip));
     EXPECT_TRUE(m_waits.isEmpty());
 
     for (int expected = 1; expected <= 4; ++expected) {
-        ASSERT_TRUE(m_player->tmrSlowPlay()->isActive());
-        m_player->tmrSlowPlayTimer();
+        ASSERT_TRUE(slow()->isActive());
+        tickTimer(slow());
         EXPECT_EQ(m_fake->Position(), expected);
     }
-    EXPECT_FALSE(m_player->tmrSlowPlay()->isActive()) << "stops at the last frame";
+    EXPECT_FALSE(slow()->isActive()) << "stops at the last frame";
     EXPECT_EQ(seeks(), QStringList({"Seek 1", "Seek 2", "Seek 3", "Seek 4"}));
 }
 
@@ -139,15 +143,15 @@ TEST_F(ClipPlayerTest, ASlowPlayStepThatFailsStopsTheTimerAndPassesTheErrorOn)
 {
     m_player->SlowPlayClip(150, clipName("word.mpg"), &m_bar, &m_panel);
     m_fake->failSeekWith("damaged");
-    EXPECT_THROW(m_player->tmrSlowPlayTimer(), AppError);
-    EXPECT_FALSE(m_player->tmrSlowPlay()->isActive()) << "one error, not one per tick";
+    EXPECT_THROW(tickTimer(slow()), AppError);
+    EXPECT_FALSE(slow()->isActive()) << "one error, not one per tick";
 }
 
 TEST_F(ClipPlayerTest, SlowPlayAtOneMillisecondStepsOncePerTimerEvent)
 {
     m_fake->setLength(30);
     m_player->SlowPlayClip(1, clipName("tip.mpg"), &m_bar, &m_panel);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_player->tmrSlowPlay()->isActive(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !slow()->isActive(); }, 5000));
     QStringList expected;
     for (int position = 1; position <= 29; ++position)
         expected << QStringLiteral("Seek %1").arg(position);
@@ -172,14 +176,71 @@ TEST_F(ClipPlayerTest, TheTrackBarSeeksOnlyOnceItsHandlerIsAttachedAgain)
     m_player->PlayClip(clipName("word.mpg"), &m_panel, &m_bar);
     m_bar.setValue(7);
     m_fake->setPosition(12);
-    m_player->tmrMediaPlayerProgressTimer();
+    tickTimer(progress());
     EXPECT_TRUE(seeks().isEmpty());
     EXPECT_TRUE(m_fake->isPlaying());
 
-    m_bar.AttachChangeHandler();
+    m_bar.attachChangeHandler();
     m_bar.setValue(20);
     EXPECT_EQ(seeks(), QStringList({"Seek 20"}));
-    EXPECT_FALSE(m_player->tmrMediaPlayerProgress()->isActive());
+    EXPECT_FALSE(progress()->isActive());
+}
+
+TEST_F(ClipPlayerTest, StateFollowsEachOperationAndEveryChangeIsReported)
+{
+    using State = ClipPlayer::State;
+    QList<State> reported;
+    QObject::connect(m_player.get(), &ClipPlayer::stateChanged, [&reported](State state) { reported.append(state); });
+    EXPECT_EQ(m_player->state(), State::None);
+
+    m_fake->setLength(3);
+    const QString clip = clipName("word.mpg");
+    m_player->PlayClip(clip, &m_panel, &m_bar);
+    EXPECT_EQ(m_player->state(), State::Playing);
+    m_fake->finishPlay();
+    EXPECT_EQ(m_player->state(), State::Stopped) << "played to its end, still loaded";
+    EXPECT_EQ(m_player->currentFileName(), clip);
+
+    m_player->SlowPlayClip(150, clip, &m_bar, &m_panel);
+    EXPECT_EQ(m_player->state(), State::SlowPlaying);
+    tickTimer(slow());
+    tickTimer(slow());
+    EXPECT_EQ(m_player->state(), State::Stopped) << "stepped to the last frame";
+
+    m_player->PlayClip(clip, &m_panel, &m_bar);
+    m_bar.attachChangeHandler();
+    m_bar.setValue(1);
+    EXPECT_EQ(m_player->state(), State::Stopped) << "a seek stops play";
+    EXPECT_EQ(m_player->position(), 1);
+    EXPECT_EQ(m_player->length(), 3);
+
+    m_player->StopClip();
+    EXPECT_EQ(m_player->state(), State::None);
+    EXPECT_EQ(m_player->currentFileName(), "");
+    EXPECT_EQ(reported, QList<State>({State::Stopped, State::Playing, State::Stopped, State::SlowPlaying, State::Stopped,
+                                      State::Playing, State::Stopped, State::None}));
+}
+
+TEST_F(ClipPlayerTest, AClipStoppedWhileEventsRunBeforePlayIsNotStarted)
+{
+    SetWaitFunction([this](int) { m_player->StopClip(); });
+    const QString clip = clipName("word.mpg");
+    m_player->PlayClip(clip, &m_panel, &m_bar);
+    EXPECT_EQ(m_fake->calls(), QStringList({"Close", "Open " + clip, "Stop"}));
+    EXPECT_FALSE(m_fake->isPlaying());
+    EXPECT_EQ(m_player->state(), ClipPlayer::State::None);
+    EXPECT_FALSE(progress()->isActive());
+}
+
+TEST_F(ClipPlayerTest, StoppingASlowPlayStopsItsTimers)
+{
+    m_player->SlowPlayClip(150, clipName("word.mpg"), &m_bar, &m_panel);
+    m_player->StopClip();
+    EXPECT_FALSE(slow()->isActive());
+    EXPECT_FALSE(progress()->isActive());
+    m_fake->clearCalls();
+    tickTimer(slow());
+    EXPECT_TRUE(seeks().isEmpty()) << "a late tick steps nothing";
 }
 
 TEST_F(ClipPlayerTest, AFailedOpenIsReportedOnceAndLeavesNoClipBehind)
@@ -205,9 +266,10 @@ TEST_F(ClipPlayerTest, AFailedOpenIsReportedOnceAndLeavesNoClipBehind)
         else
             m_player->PlayClip(clip, &m_panel, &m_bar);
         EXPECT_TRUE(c.text.match(shown).hasMatch()) << shown.toStdString();
-        EXPECT_FALSE(m_player->tmrMediaPlayerProgress()->isActive());
-        EXPECT_FALSE(m_player->tmrSlowPlay()->isActive());
+        EXPECT_FALSE(progress()->isActive());
+        EXPECT_FALSE(slow()->isActive());
         EXPECT_TRUE(m_player->currentFileName().isEmpty());
+        EXPECT_EQ(m_player->state(), ClipPlayer::State::None);
 
         // Switching sections afterwards must not fail with "No MCI device open".
         m_fake->clearCalls();
@@ -271,20 +333,20 @@ TEST_F(ClipPlayerTest, ShowsPicturesAndPagesThatExistAndListsThem)
     EXPECT_TRUE(listed(broken));
 }
 
-TEST(TrackBar, ReportsFocusAndCallsItsHandlerOnlyWhileAttached)
+TEST(TrackBar, ReportsFocusAndReportsChangesOnlyWhileAttached)
 {
     TrackBar bar;
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.tickPosition(), QSlider::NoTicks);
     bar.setMaximum(10);
-    int calls = 0;
-    bar.SetChangeHandler([&calls] { ++calls; });
+    QList<int> changes;
+    QObject::connect(&bar, &TrackBar::changed, [&changes](int position) { changes.append(position); });
     bar.setValue(3);
-    bar.DetachChangeHandler();
+    bar.detachChangeHandler();
     bar.setValue(4);
-    bar.AttachChangeHandler();
+    bar.attachChangeHandler();
     bar.setValue(5);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(changes, QList<int>({3, 5}));
 
     int entered = 0;
     QObject::connect(&bar, &TrackBar::entered, [&entered] { ++entered; });
@@ -303,7 +365,7 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
     panel.resize(320, 240);
     panel.show();
     TrackBar bar(&panel);
-    ClipPlayer player(tempFiles);
+    ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
     int ended = 0;
     QObject::connect(&player, &ClipPlayer::playEnded, [&ended] { ++ended; });
 
@@ -311,14 +373,15 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
     EXPECT_EQ(bar.maximum(), 12);
     ASSERT_NE(panel.findChild<VideoSurface*>(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended == 1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&player] { return !player.tmrMediaPlayerProgress()->isActive(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&player] { return !progressTimer(player)->isActive(); }, 5000));
+    EXPECT_EQ(player.state(), ClipPlayer::State::Stopped);
     EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(bar.maximum(), 0);
     EXPECT_EQ(ReadFrameNumber(panel.findChild<VideoSurface*>()->picture()), 11);
 
     player.SlowPlayClip(1, clip, &bar, &panel);
-    EXPECT_TRUE(QTest::qWaitFor([&player] { return !player.tmrSlowPlay()->isActive(); }, 5000));
-    EXPECT_EQ(player.device().Position(), 11);
+    EXPECT_TRUE(QTest::qWaitFor([&player] { return !slowPlayTimer(player)->isActive(); }, 5000));
+    EXPECT_EQ(player.position(), 11);
     EXPECT_EQ(ReadFrameNumber(panel.findChild<VideoSurface*>()->picture()), 11);
 
     player.StopClip();

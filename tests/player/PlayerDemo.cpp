@@ -10,6 +10,7 @@
 
 #include "content/TempFileList.h"
 #include "player/ClipPlayer.h"
+#include "player/FfmpegMediaDevice.h"
 #include "player/TrackBar.h"
 
 #include <QApplication>
@@ -65,12 +66,12 @@ int main(int argc, char** argv)
     window.show();
 
     TempFileList tempFiles;
-    ClipPlayer player(tempFiles);
+    ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
     QTimer statusTimer;
     QObject::connect(&statusTimer, &QTimer::timeout, [&] {
         status->setText(QStringLiteral("position %1 of %2, bar %3 of %4")
-                            .arg(player.device().Position())
-                            .arg(player.device().Length())
+                            .arg(player.position())
+                            .arg(player.length())
                             .arg(bar->value())
                             .arg(bar->maximum()));
     });

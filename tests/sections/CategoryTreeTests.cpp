@@ -11,7 +11,7 @@ QString describe(const CategoryTree& tree)
 {
     QStringList lines;
     std::function<void(QTreeWidgetItem*, int)> visit = [&](QTreeWidgetItem* node, int depth) {
-        lines << QString(depth * 2, ' ') + node->text(0) + (tree.IsEntry(node) ? "*" : "");
+        lines << QString(depth * 2, ' ') + node->text(0) + (CategoryTree::isEntry(node) ? "*" : "");
         for (int i = 0; i < node->childCount(); ++i)
             visit(node->child(i), depth + 1);
     };
@@ -75,10 +75,10 @@ TEST(CategoryTree, ImageIndexFollowsChildrenAndTreeKind)
         CategoryTree tree("t", kind, nullptr);
         tree.LoadTreeFile(path);
         QTreeWidgetItem* category = tree.topLevelItem(0);
-        EXPECT_EQ(tree.ImageIndex(category), 0);
-        EXPECT_EQ(tree.ImageIndex(category->child(0)), entryImage);
+        EXPECT_EQ(tree.imageIndex(category), 0);
+        EXPECT_EQ(tree.imageIndex(category->child(0)), entryImage);
         delete category->child(0);
-        EXPECT_EQ(tree.ImageIndex(category), entryImage);
+        EXPECT_EQ(tree.imageIndex(category), entryImage);
     }
 }
 
@@ -115,9 +115,9 @@ TEST(CategoryTree, NextInTreeOrderWalksDepthFirstThroughCollapsedBranches)
     TempFolder folder;
     CategoryTree tree("trvFiles", TreeEntryKind::Word, nullptr);
     tree.LoadTreeFile(folder.write("tree.dat", "A\n\ta1\n\tB\n\t\tb1\nC\n"));
-    tree.CollapseAllNodes();
+    tree.collapseAllNodes();
     QStringList order;
-    for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = CategoryTree::NextInTreeOrder(node))
+    for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = CategoryTree::nextInTreeOrder(node))
         order << node->text(0);
     EXPECT_EQ(order, QStringList({"A", "a1", "B", "b1", "C"}));
 }

@@ -27,15 +27,19 @@ TEST(PictureButton, ActiveAndInactiveDecideCursorAndClicks)
     button.resize(38, 38);
     int clicks = 0;
 
-    button.Activate([&] { ++clicks; });
+    QObject::connect(&button, &PictureButton::clicked, [&] { ++clicks; });
+    ClickWidget(&button);
+    EXPECT_EQ(clicks, 0) << "inactive until activated";
+
+    button.activate();
     EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
     ClickWidget(&button);
     EXPECT_EQ(clicks, 1);
 
-    button.Deactivate();
+    button.deactivate();
     EXPECT_EQ(button.cursor().shape(), Qt::ForbiddenCursor);
     ClickWidget(&button);
-    button.Click();
+    button.click();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -48,8 +52,8 @@ TEST(PictureButton, PressedPictureWhileTheMouseIsDownWhenTheFilesExist)
 
     PictureButton button("btnNext", nullptr);
     button.resize(38, 38);
-    button.SetPicture(filled(Qt::green));
-    button.EnablePressedPictures();
+    button.setPicture(filled(Qt::green));
+    button.enablePressedPictures();
 
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_GT(shownColour(button).red(), 200);
@@ -59,8 +63,8 @@ TEST(PictureButton, PressedPictureWhileTheMouseIsDownWhenTheFilesExist)
     // Without the files the picture stays as it is.
     PictureButton other("btnMissing", nullptr);
     other.resize(38, 38);
-    other.SetPicture(filled(Qt::green));
-    other.EnablePressedPictures();
+    other.setPicture(filled(Qt::green));
+    other.enablePressedPictures();
     QTest::mousePress(&other, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseRelease(&other, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_GT(shownColour(other).green(), 200);

@@ -1,5 +1,7 @@
 #include "ContentFixture.h"
 #include "DialogDriver.h"
+#include "FakeMediaDevice.h"
+#include "PlayerTimers.h"
 #include "TempFolder.h"
 
 #include "app/MainWindow.h"
@@ -8,7 +10,6 @@
 #include "platform/AppError.h"
 #include "platform/Seams.h"
 #include "player/ClipPlayer.h"
-#include "player/FakeMediaDevice.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
@@ -40,11 +41,15 @@ protected:
         m_oldWait = SetWaitFunction([](int) {});
         WriteSmallAppFolder(m_folder);
         MainWindowOptions options;
-        options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };
+        options.makeMediaDevice = [this] {
+            auto device = std::make_unique<FakeMediaDevice>();
+            m_device = device.get();
+            return device;
+        };
         m_main = std::make_unique<MainWindow>(std::move(options));
         m_main->SetMessageBoxForm(&m_messageBox);
         m_main->show();
-        m_main->findChild<PictureButton*>("btnTutor")->Click();
+        m_main->findChild<PictureButton*>("btnTutor")->click();
         tutor = m_main->findChild<TutorForm*>("frmTutor");
         tree = tutor->findChild<CategoryTree*>("trvFiles");
     }
@@ -55,7 +60,7 @@ protected:
         SetWaitFunction(m_oldWait);
     }
 
-    FakeMediaDevice& device() { return static_cast<FakeMediaDevice&>(m_main->MediaPlayer().device()); }
+    FakeMediaDevice& device() { return *m_device; }
     ClipPlayer& player() { return m_main->MediaPlayer(); }
 
     QTreeWidgetItem* node(const QString& text)
@@ -95,7 +100,7 @@ protected:
     QString treeText()
     {
         QStringList lines;
-        for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = CategoryTree::NextInTreeOrder(item))
+        for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = CategoryTree::nextInTreeOrder(item))
             lines << item->text(0) + (item->childCount() && item->isExpanded() ? "+" : "");
         return lines.join(',');
     }
@@ -106,6 +111,7 @@ protected:
     ShowMessageForm m_messageBox;
     std::unique_ptr<MainWindow> m_main;
     WaitFunction m_oldWait;
+    FakeMediaDevice* m_device = nullptr;
     TutorForm* tutor = nullptr;
     CategoryTree* tree = nullptr;
 };
@@ -137,7 +143,7 @@ TEST_F(TutorTest, CategoriesPlayNothingAndPlayAsksForAWord)
     EXPECT_EQ(playedWord(), "");
 
     selectNode("Colours");
-    const SeenMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnPlay")->Click(); });
+    const SeenMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnPlay")->click(); });
     EXPECT_EQ(seen.text, kSelectVideo);
     EXPECT_TRUE(seen.okVisible);
     EXPECT_EQ(seen.okCaption, "Ok");
@@ -148,14 +154,14 @@ TEST_F(TutorTest, CategoriesPlayNothingAndPlayAsksForAWord)
 TEST_F(TutorTest, SlowPlayNeedsAClipPlayedInThisVisit)
 {
     clickNode("cat");
-    tutor->findChild<PictureButton*>("btnSlowPlay")->Click();
-    EXPECT_TRUE(player().tmrSlowPlay()->isActive());
-    EXPECT_EQ(player().tmrSlowPlay()->interval(), 150);
+    tutor->findChild<PictureButton*>("btnSlowPlay")->click();
+    EXPECT_TRUE(slowPlayTimer(player())->isActive());
+    EXPECT_EQ(slowPlayTimer(player())->interval(), 150);
 
-    m_main->findChild<PictureButton*>("btnTips")->Click();
-    m_main->findChild<PictureButton*>("btnTutor")->Click();
+    m_main->findChild<PictureButton*>("btnTips")->click();
+    m_main->findChild<PictureButton*>("btnTutor")->click();
     EXPECT_EQ(player().currentFileName(), "");
-    const SeenMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnSlowPlay")->Click(); });
+    const SeenMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnSlowPlay")->click(); });
     EXPECT_EQ(seen.text, kSelectVideo);
 }
 

@@ -1,4 +1,4 @@
-#include "player/FakeMediaDevice.h"
+#include "FakeMediaDevice.h"
 
 #include "platform/AppError.h"
 
