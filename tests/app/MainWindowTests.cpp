@@ -2,6 +2,7 @@
 #include "DialogDriver.h"
 #include "FakeMediaDevice.h"
 #include "TempFolder.h"
+#include "TipsFixture.h"
 
 #include "app/MainWindow.h"
 #include "app/ShowMessageForm.h"
@@ -32,6 +33,7 @@ protected:
         m_oldWait = SetWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 
 #include "TempFolder.h"
+#include "TipsFixture.h"
 
 #include "app/artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
@@ -65,4 +66,5 @@ void WriteSmallAppFolder(const TempFolder& folder)
     WriteEncipheredPictures(folder);
     WriteWordTree(folder, SmallWordTree());
     WriteWordClips(folder, {"cat", "dog", "owl", "red", "blue", "hello"});
+    WriteTipTables(folder, SmallTipTree(), SmallTipRecords());
 }

@@ -19,6 +19,7 @@ void WriteWordTree(const TempFolder& folder, const QString& treeText);
 // data\<word>.kvd for each word: a real 320 x 240 MPEG-1 clip of `frames` frames.
 void WriteWordClips(const TempFolder& folder, const QStringList& words, int frames = 10);
 
-// A complete small folder: pictures, the tree below and clips for its words.
+// A complete small folder: pictures, the tree below and clips for its words,
+// and the tables of the small tips (TipsFixture.h).
 void WriteSmallAppFolder(const TempFolder& folder);
 QString SmallWordTree();
