@@ -44,8 +44,10 @@ int main(int argc, char** argv)
     OrukApplication::SetMainWindow(frmMain.get());
     // The About box, then the message box; the high-score name dialog comes
     // with its section.
-    AboutForm frmAbout(frmMain->FileVersion());
-    frmMain->SetAboutForm(&frmAbout);
+    // Owned by the main window, so that closing the main window ends the
+    // program even while the box is open.
+    auto* frmAbout = new AboutForm(frmMain->FileVersion(), frmMain.get());
+    frmMain->SetAboutForm(frmAbout);
     ShowMessageForm frmShowMessage;
     frmMain->SetMessageBoxForm(&frmShowMessage);
 
