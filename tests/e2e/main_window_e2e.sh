@@ -30,11 +30,12 @@ echo "main window $main, menu bar $menu px"
 xdotool mousemove --window "$main" $((505 + 27)) $((menu + 11 + 29)) click 1
 sleep 0.5
 kill -0 "$program_pid" || { echo "FAIL: the program ended after the section click"; exit 1; }
-# The Tutor shows its white word tree where the Tips section has only its background.
+# The Tutor shows its black video panel where the Tips section, with no tip
+# chosen, shows only its background.
 import -window "$main" "$work/tutor.png"
-pixel=$(convert "$work/tutor.png" -format '%[pixel:p{140,'$((menu + 85 + 250))'}]' info:)
+pixel=$(convert "$work/tutor.png" -format '%[pixel:p{500,'$((menu + 85 + 150))'}]' info:)
 case "$pixel" in
-  white|"srgb(255,255,255)") ;;
+  black|"srgb(0,0,0)") ;;
   *) echo "FAIL: the Tutor section is not shown (pixel $pixel)"; exit 1 ;;
 esac
 
