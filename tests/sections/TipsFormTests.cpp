@@ -135,6 +135,7 @@ TEST_F(TipsTest, CategoryHidesAPlayingClipAndShowingTheSectionStopsIt)
     EXPECT_TRUE(m_device->isPlaying());
 
     m_main->findChild<PictureButton*>("btnTutor")->click();
+    tips->findChild<QLabel*>("lblTipsHeader")->clear();
     m_main->findChild<PictureButton*>("btnTips")->click();
     EXPECT_FALSE(m_device->isPlaying());
     EXPECT_EQ(m_main->MediaPlayer().currentFileName(), "");
