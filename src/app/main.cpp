@@ -43,10 +43,12 @@ int main(int argc, char** argv)
     }
 
     OrukApplication::setMainWindow(frmMain.get());
-    // The About box, the message box and the high-score name dialog, in
-    // that order, after the main window.
-    AboutForm frmAbout(frmMain->fileVersion());
-    frmMain->setAboutForm(&frmAbout);
+    // The About box, the message box and the high-score name dialog, in that
+    // order, after the main window. The About box is owned by the main
+    // window, so that closing the main window ends the program even while
+    // the box is open.
+    auto* frmAbout = new AboutForm(frmMain->fileVersion(), frmMain.get());
+    frmMain->setAboutForm(frmAbout);
     ShowMessageForm frmShowMessage;
     frmMain->setMessageBoxForm(&frmShowMessage);
     HighScoreForm frmHighScore(*frmMain);

@@ -1,6 +1,252 @@
 #include "sections/TipsForm.h"
 
+#include "content/TempFileList.h"
+#include "content/TextHelpers.h"
+#include "html/HtmlView.h"
+#include "platform/ContentPath.h"
+#include "platform/PlainMessage.h"
+#include "player/ClipPlayer.h"
+#include "player/TrackBar.h"
+#include "sections/CategoryTree.h"
+#include "sections/SectionHost.h"
+#include "sections/TipPageViewer.h"
+#include "sections/TipsTable.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+const QString kPlainTipsTable = QStringLiteral("vtips.dat");
+const QString kPlainTreeFile = QStringLiteral("treestructt.dat");
+
+bool isEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void describe(QWidget* control, const QString& name, const QString& hint)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(hint);
+    control->setToolTip(hint);
+}
+}
+
 TipsForm::TipsForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTips"), host, panel)
 {
     setBackgroundPicture(QStringLiteral("skinTips"));
+    createTree();
+    createWindow();
+    createHiddenPanel();
+    showView(View::Nothing);
+}
+
+TipsForm::~TipsForm() = default;
+
+void TipsForm::createTree()
+{
+    trvTips = new CategoryTree(QStringLiteral("trvTips"), TreeEntryKind::Tip, this);
+    trvTips->setGeometry(16, 16, 250, 380);
+    describe(trvTips, QStringLiteral("Tips"), QStringLiteral("Choose a tip to see it"));
+    trvTips->installEventFilter(this);
+    connect(trvTips, &QTreeWidget::itemClicked, this, [this] { trvTipsClick(); });
+
+    popTips = new QMenu(trvTips);
+    popTips->setObjectName(QStringLiteral("popTips"));
+    popTips->addAction(QStringLiteral("&Expand All"), this, [this] {
+        trvTips->expandAllNodes();
+        trvTips->selectFirstNode();
+    });
+    popTips->addAction(QStringLiteral("&Collapse All"), this, [this] {
+        trvTips->collapseAllNodes();
+        trvTips->selectFirstNode();
+    });
+    trvTips->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(trvTips, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popTips->popup(trvTips->viewport()->mapToGlobal(at)); });
+}
+
+void TipsForm::createWindow()
+{
+    lblTipsHeader = new QLabel(this);
+    lblTipsHeader->setObjectName(QStringLiteral("lblTipsHeader"));
+    lblTipsHeader->setAlignment(Qt::AlignCenter);
+    lblTipsHeader->setTextFormat(Qt::PlainText);
+    QFont headerFont = lblTipsHeader->font();
+    headerFont.setBold(true);
+    headerFont.setPointSize(headerFont.pointSize() + 4);
+    lblTipsHeader->setFont(headerFont);
+    lblTipsHeader->setGeometry(290, 12, 436, 28);
+    describe(lblTipsHeader, QStringLiteral("Tip"), QStringLiteral("The chosen tip"));
+
+    panWindow = new QWidget(this);
+    panWindow->setObjectName(QStringLiteral("panWindow"));
+    panWindow->setGeometry(290, 46, 436, 266);
+    describe(panWindow, QStringLiteral("Tip window"), QStringLiteral("The clip, picture or page of the chosen tip"));
+
+    panVideo = new QWidget(panWindow);
+    panVideo->setObjectName(QStringLiteral("panVideo"));
+    panVideo->setGeometry(58, 0, 320, 240);
+    panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
+    panVideo->setAttribute(Qt::WA_StyledBackground);
+    describe(panVideo, QStringLiteral("Video"), QStringLiteral("The clip of the chosen tip"));
+
+    tbarTips = new TrackBar(panWindow);
+    tbarTips->setObjectName(QStringLiteral("tbarTips"));
+    tbarTips->setTickPosition(QSlider::NoTicks);
+    tbarTips->setMaximum(100);
+    tbarTips->setGeometry(58, 244, 320, 22);
+    describe(tbarTips, QStringLiteral("Clip position"), QStringLiteral("Move to any frame of the clip"));
+    connect(tbarTips, &TrackBar::entered, this, &TipsForm::tbarTipsEnter);
+    connect(tbarTips, &TrackBar::changed, this, &TipsForm::tbarTipsChange);
+
+    imgTips = new QLabel(panWindow);
+    imgTips->setObjectName(QStringLiteral("imgTips"));
+    imgTips->setGeometry(panWindow->rect());
+    imgTips->setScaledContents(true);
+    imgTips->setAlignment(Qt::AlignCenter);
+    describe(imgTips, QStringLiteral("Picture"), QStringLiteral("The picture of the chosen tip"));
+
+    m_pageViewer = std::make_unique<TipPageViewer>(m_host, panWindow);
+
+    redtTipsDescription = new QTextEdit(this);
+    redtTipsDescription->setObjectName(QStringLiteral("redtTipsDescription"));
+    redtTipsDescription->setReadOnly(true);
+    redtTipsDescription->setAcceptRichText(false);
+    redtTipsDescription->setGeometry(290, 320, 436, 76);
+    describe(redtTipsDescription, QStringLiteral("Description"), QStringLiteral("What the chosen tip is about"));
+}
+
+void TipsForm::createHiddenPanel()
+{
+    // Off the form's visible area: the slow-motion button can take the focus
+    // while it is shown, but is never on screen.
+    panHidden = new QWidget(this);
+    panHidden->setObjectName(QStringLiteral("panHidden"));
+    panHidden->setGeometry(1000, 0, 120, 40);
+    describe(panHidden, QStringLiteral("Hidden panel"), QString());
+
+    btnSlowMotion = new QPushButton(QStringLiteral(">>>"), panHidden);
+    btnSlowMotion->setObjectName(QStringLiteral("btnSlowMotion"));
+    btnSlowMotion->setGeometry(4, 4, 60, 24);
+    describe(btnSlowMotion, QStringLiteral(">>>"), QStringLiteral("Play in slow motion"));
+    connect(btnSlowMotion, &QPushButton::clicked, this, &TipsForm::btnSlowMotionClick);
+}
+
+void TipsForm::load()
+{
+    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("vtips(E).dat")),
+                              ContentPath(kPlainTipsTable));
+    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("treestructt(E).dat")),
+                              ContentPath(kPlainTreeFile));
+    trvTips->LoadTreeFile(ContentPath(kPlainTreeFile));
+}
+
+void TipsForm::showView(View view)
+{
+    m_view = view;
+    const bool clip = view == View::Clip;
+    panVideo->setVisible(clip);
+    tbarTips->setVisible(clip);
+    btnSlowMotion->setVisible(clip);
+    imgTips->setVisible(view == View::Picture);
+    m_pageViewer->view()->setVisible(view == View::Page);
+}
+
+void TipsForm::FormShow()
+{
+    m_host.MediaPlayer().StopClip();
+    const QTreeWidgetItem* node = trvTips->currentItem();
+    if (node && node->childCount() > 0)
+        trvTipsClick();
+}
+
+bool TipsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == trvTips && isEnterKey(event)) {
+        trvTipsClick();
+        return true;
+    }
+    return SectionForm::eventFilter(watched, event);
+}
+
+void TipsForm::trvTipsClick()
+{
+    const QTreeWidgetItem* node = trvTips->currentItem();
+    if (!node)
+        return;
+    redtTipsDescription->clear();
+    if (!CategoryTree::isEntry(node)) {
+        // A clip that plays goes on out of sight.
+        lblTipsHeader->setText(node->text(0));
+        showView(View::Category);
+        return;
+    }
+    showTip(node);
+}
+
+void TipsForm::showTip(const QTreeWidgetItem* node)
+{
+    const QString name = node->text(0);
+    const std::optional<TipRecord> record = FindTipRecord(ContentPath(kPlainTipsTable), name);
+    if (!record)
+        return;
+    redtTipsDescription->setPlainText(record->description);
+
+    struct KindPlan { View view; QString source; QString copy; };
+    KindPlan plan;
+    switch (TipKindOf(record->kind)) {
+    case TipKind::Clip: plan = {View::Clip, QStringLiteral(".kvd"), QStringLiteral(".mpg")}; break;
+    case TipKind::Picture: plan = {View::Picture, QStringLiteral(".jpg"), QStringLiteral(".jpg")}; break;
+    case TipKind::Page: plan = {View::Page, QStringLiteral(".mhe"), QStringLiteral(".html")}; break;
+    case TipKind::Unknown: return;
+    }
+    showView(plan.view);
+    lblTipsHeader->setText(name);
+    m_copyFileName = m_host.TempFiles().NewCopyName(plan.copy);
+    m_host.DecryptContentFile(kContentPassphrase,
+                              ContentPath(QStringLiteral("Tips\\") + LowerCaseAscii(name) + plan.source), m_copyFileName);
+    ClipPlayer& player = m_host.MediaPlayer();
+    if (plan.view == View::Clip)
+        player.PlayClip(m_copyFileName, panVideo, tbarTips);
+    else if (plan.view == View::Picture)
+        player.ShowPictureFile(m_copyFileName, imgTips);
+    else
+        player.ShowHtmlFile(m_copyFileName, *m_pageViewer);
+}
+
+void TipsForm::btnSlowMotionClick()
+{
+    ClipPlayer& player = m_host.MediaPlayer();
+    if (IsNonBlank(player.currentFileName()) && QFileInfo::exists(player.currentFileName())) {
+        player.SlowPlayClip(1, player.currentFileName(), tbarTips, panVideo);
+        return;
+    }
+    ShowPlainMessage(QStringLiteral("Please click on a video on the left to play before you can play it in slow motion."),
+                     PlainMessageIcon::Information);
+}
+
+void TipsForm::tbarTipsEnter()
+{
+    ClipPlayer& player = m_host.MediaPlayer();
+    player.stopSlowPlayTimer();
+    tbarTips->attachChangeHandler();
+    if (IsNonBlank(player.currentFileName()))
+        tbarTips->setMaximum(player.length());
+}
+
+void TipsForm::tbarTipsChange()
+{
+    ClipPlayer& player = m_host.MediaPlayer();
+    if (!IsNonBlank(player.currentFileName()) || !QFileInfo::exists(player.currentFileName()))
+        return;
+    player.stopTimers();
+    player.seek(tbarTips->value());
 }

@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 #include "DialogDriver.h"
 #include "TempFolder.h"
+#include "TipsFixture.h"
 
 #include "app/AboutForm.h"
 #include "app/Help.h"
@@ -31,6 +32,7 @@ protected:
         m_oldWait = setWaitFunction([](int) {});
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
         MainWindowOptions options;
         options.fileVersion = QStringLiteral("3.1.4.0");
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };

@@ -2,6 +2,7 @@
 #include "DialogDriver.h"
 #include "FakeMediaDevice.h"
 #include "TempFolder.h"
+#include "TipsFixture.h"
 
 #include "app/MainWindow.h"
 #include "app/ShowMessageForm.h"
@@ -34,6 +35,7 @@ protected:
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
         WriteTestTables(m_folder, SmallTestRanges(), SmallTestWords());
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 
 #include "TempFolder.h"
+#include "TipsFixture.h"
 
 #include "artwork/Artwork.h"
 #include "clipwriter/ClipWriter.h"
@@ -91,4 +92,5 @@ void WriteSmallAppFolder(const TempFolder& folder)
     WriteWordTree(folder, SmallWordTree());
     WriteWordClips(folder, {"cat", "dog", "owl", "red", "blue", "hello"});
     WriteTestTables(folder, SmallTestRanges(), SmallTestWords());
+    WriteTipTables(folder, SmallTipTree(), SmallTipRecords());
 }

@@ -35,7 +35,8 @@ struct FixtureRange {
 void WriteTestTables(const TempFolder& folder, const QList<FixtureRange>& ranges, const QList<FixtureWord>& words);
 
 // A complete small folder: pictures, the tree below, clips for its words and
-// the Test's tables over the same words (SmallTestRanges, SmallTestWords).
+// the Test's tables over the same words (SmallTestRanges, SmallTestWords),
+// and the tables of the small tips (TipsFixture.h).
 void WriteSmallAppFolder(const TempFolder& folder);
 QString SmallWordTree();
 QList<FixtureRange> SmallTestRanges();
