@@ -5,6 +5,7 @@
 #include "platform/ContentPath.h"
 #include "platform/Events.h"
 #include "platform/PlainMessage.h"
+#include "platform/RunRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ void removeIgnoringFailure(const QString& relativeName)
 {
     QFile::remove(ContentPath(relativeName));
 }
+
+enum class PendingEvents { Run, Skip };
 }
 
 bool IsEncipheredPictureName(const QString& fileName)
@@ -56,7 +59,8 @@ void DecryptImages(const DecryptFunction& decrypt)
     }
 }
 
-void DeletePlainImages()
+namespace {
+void deletePlainPictures(PendingEvents events)
 {
     QString folder;
     const QStringList names = pictureNames(&folder);
@@ -65,11 +69,12 @@ void DeletePlainImages()
         // deciphered, so it is no plain copy.
         if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
             QFile::remove(folder + name);
-        ProcessPendingEvents();
+        if (events == PendingEvents::Run)
+            ProcessPendingEvents();
     }
 }
 
-void DeletePlainTables()
+void deletePlainTableFiles()
 {
     static const char* const kPlainTables[] = {
         "TreeStruct.dat", "TreeStructB.dat", "VData.dat",       "VRanges.dat",
@@ -77,6 +82,26 @@ void DeletePlainTables()
     };
     for (const char* name : kPlainTables)
         removeIgnoringFailure(QString::fromLatin1(name));
+}
+}
+
+void DeletePlainImages()
+{
+    if (!OtherRunsShareApplicationFolder())
+        deletePlainPictures(PendingEvents::Run);
+}
+
+void DeletePlainTables()
+{
+    if (!OtherRunsShareApplicationFolder())
+        deletePlainTableFiles();
+}
+
+void DeleteSharedPlainCopies()
+{
+    deletePlainTableFiles();
+    deletePlainPictures(PendingEvents::Skip);
+    DeleteTempText();
 }
 
 void DeleteTempText()

@@ -115,7 +115,11 @@ void TBlowfishVariant::RunFile(const QString& inFileName, const QString& outFile
                                QStringLiteral("The process cannot access the file because it is being used by another process."));
     }
     QFile out(outFileName);
-    CreateFileForWriting(out, QIODevice::Unbuffered);
+    // What deciphering writes is plain content: only its owner may read it.
+    if (direction == FileDirection::Decipher)
+        CreatePrivateFileForWriting(out, QIODevice::Unbuffered);
+    else
+        CreateFileForWriting(out, QIODevice::Unbuffered);
     try {
         if (direction == FileDirection::Encipher)
             EncipherStream(in, out);

@@ -1,5 +1,6 @@
 #include "content/TempFileList.h"
 
+#include "platform/RunRecords.h"
 #include "platform/TempFiles.h"
 
 #include <QFile>
@@ -13,18 +14,28 @@ TempFileList::TempFileList()
 {
     const QString first = CreateUniqueTempFile(kTempPrefix);
     m_files.append(first);
+    RecordTemporaryFiles({first});
     m_temporaryFolder = QFileInfo(first).absolutePath() + '/';
+}
+
+TempFileList::~TempFileList()
+{
+    // A start-up that fails after the list was made still removes its file.
+    DeleteAll();
 }
 
 void TempFileList::Add(const QString& fileName)
 {
-    m_files.append(fileName);
-    m_files.append(ReplaceExtension(fileName, QStringLiteral(".tmp")));
+    const QStringList pair = {fileName, ReplaceExtension(fileName, QStringLiteral(".tmp"))};
+    m_files += pair;
+    // Recorded for the run as well, so that a run that dies does not leave
+    // them behind for good.
+    RecordTemporaryFiles(pair);
 }
 
 QString TempFileList::NewCopyName(const QString& extension)
 {
-    const QString copy = ReplaceExtension(CreateUniqueTempFile(kTempPrefix), extension);
+    const QString copy = CreateUniqueTempPair(kTempPrefix, extension);
     Add(copy);
     return copy;
 }

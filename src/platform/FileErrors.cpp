@@ -1,5 +1,7 @@
 #include "platform/FileErrors.h"
 
+#include "platform/TempFiles.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -43,6 +45,12 @@ void CreateFileForWriting(QFile& file, QIODevice::OpenMode extra)
 {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | extra))
         throw CannotCreateFile(file.fileName(), file.errorString());
+}
+
+void CreatePrivateFileForWriting(QFile& file, QIODevice::OpenMode extra)
+{
+    MakePrivateFile(file.fileName());
+    CreateFileForWriting(file, extra);
 }
 
 QString DeviceName(const QIODevice& device)

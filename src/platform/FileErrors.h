@@ -13,6 +13,10 @@ void OpenFileForReading(QFile& file, QIODevice::OpenMode extra = {});
 // Creates `file` for writing, truncating an existing one.
 void CreateFileForWriting(QFile& file, QIODevice::OpenMode extra = {});
 
+// The same for a plain copy of content: the file is made private to its
+// owner (MakePrivateFile, TempFiles.h) before it is opened.
+void CreatePrivateFileForWriting(QFile& file, QIODevice::OpenMode extra = {});
+
 AppError CannotOpenFile(const QString& name, const QString& reason);
 AppError CannotCreateFile(const QString& name, const QString& reason);
 AppError CannotReadFile(const QString& name, const QString& reason);
