@@ -1,6 +1,12 @@
 // Start-up: the splash, the application title, the main window (which builds
 // its sections while the splash is up), then the dialogs that the main window
 // uses later, and the message loop.
+//
+// Every way out removes the plain copies: closing with "Yes"; SIGTERM, SIGINT
+// and SIGHUP, even while a modal box runs; a start-up that fails; and the
+// lost display connection, on which Qt's xcb plugin ends the process with
+// exit() (the exit handler below). What a killed run leaves, the next start
+// removes (RunRecords.h).
 
 #include "app/AboutForm.h"
 #include "app/IntroForm.h"
@@ -8,16 +14,45 @@
 #include "app/OrukApplication.h"
 #include "app/ShowMessageForm.h"
 #include "content/ContentFiles.h"
+#include "platform/ApplicationFolder.h"
+#include "platform/RunRecords.h"
 #include "platform/TerminationSignals.h"
 #include "sections/HighScoreForm.h"
 
 #include <QDialog>
 
+#include <cstdlib>
 #include <memory>
+
+namespace {
+void endRunAtExit()
+{
+    endRunRecord(deleteSharedPlainCopies);
+}
+}
 
 int main(int argc, char** argv)
 {
     OrukApplication application(argc, argv);
+
+    std::unique_ptr<MainWindow> frmMain;
+    bool terminationRequested = false;
+    // A signal ends every event loop that runs, modal ones included; a later
+    // modal loop returns at once, so the program goes straight to its end.
+    onTerminationSignal([&frmMain, &terminationRequested] {
+        terminationRequested = true;
+        if (frmMain)
+            frmMain->closeWithoutQuery();
+        QCoreApplication::exit(0);
+    });
+
+    try {
+        beginRunRecord(ApplicationFolder(), deleteSharedPlainCopies);
+    } catch (const std::exception&) {
+        OrukApplication::handleException(std::current_exception());
+        return 1;
+    }
+    std::atexit(endRunAtExit);
 
     auto splash = std::make_unique<IntroForm>();
     splash->show();
@@ -27,7 +62,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("velorin-oruk-pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velorin Oruk Pro"));
 
-    std::unique_ptr<MainWindow> frmMain;
     try {
         MainWindowOptions options;
         options.closeSplash = [&splash] { splash.reset(); };
@@ -38,6 +72,7 @@ int main(int argc, char** argv)
         splash.reset();
         deletePlainTables();
         DeletePlainImages();
+        endRunRecord(deleteSharedPlainCopies);
         OrukApplication::handleException(std::current_exception());
         return 1;
     }
@@ -54,9 +89,14 @@ int main(int argc, char** argv)
     HighScoreForm frmHighScore(*frmMain);
     frmMain->setHighScoreForm(&frmHighScore);
 
-    onTerminationSignal([&frmMain] { frmMain->closeWithoutQuery(); });
-    frmMain->show();
-    const int exitCode = application.exec();
+    int exitCode = 0;
+    if (!terminationRequested) {
+        frmMain->show();
+        exitCode = application.exec();
+    } else {
+        frmMain->closeWithoutQuery();
+    }
     frmMain.reset();
+    endRunRecord(deleteSharedPlainCopies);
     return exitCode;
 }

@@ -4,6 +4,8 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
 #include "platform/Events.h"
+#include "platform/PlainMessage.h"
+#include "platform/RunRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,8 @@ void removeIgnoringFailure(const QString& relativeName)
 {
     QFile::remove(contentPath(relativeName));
 }
+
+enum class PendingEvents { Run, Skip };
 }
 
 bool isEncipheredPictureName(const QString& fileName)
@@ -55,7 +59,8 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
     }
 }
 
-void DeletePlainImages()
+namespace {
+void deletePlainPictures(PendingEvents events)
 {
     QString folder;
     const QStringList names = pictureNames(&folder);
@@ -64,11 +69,12 @@ void DeletePlainImages()
         // deciphered, so it is no plain copy.
         if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
             QFile::remove(folder + name);
-        processPendingEvents();
+        if (events == PendingEvents::Run)
+            processPendingEvents();
     }
 }
 
-void deletePlainTables()
+void deletePlainTableFiles()
 {
     static const char* const kPlainTables[] = {
         "TreeStruct.dat", "TreeStructB.dat", "VData.dat",       "VRanges.dat",
@@ -76,6 +82,26 @@ void deletePlainTables()
     };
     for (const char* name : kPlainTables)
         removeIgnoringFailure(QString::fromLatin1(name));
+}
+}
+
+void DeletePlainImages()
+{
+    if (!otherRunsShareApplicationFolder())
+        deletePlainPictures(PendingEvents::Run);
+}
+
+void deletePlainTables()
+{
+    if (!otherRunsShareApplicationFolder())
+        deletePlainTableFiles();
+}
+
+void deleteSharedPlainCopies()
+{
+    deletePlainTableFiles();
+    deletePlainPictures(PendingEvents::Skip);
+    deleteTempText();
 }
 
 void deleteTempText()

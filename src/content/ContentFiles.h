@@ -37,6 +37,11 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
 
 // Deletes every "images/*.jpg" whose name contains no "(e)" in any case,
 // ignoring failures; pending events run after each entry.
+//
+// The plain tables and pictures are shared by every run of the program
+// from this application folder: while another run uses the folder, this
+// function and deletePlainTables leave them alone (RunRecords.h), and the
+// last run to end removes them.
 void DeletePlainImages();
 
 // Deletes the plain tables when the user leaves: "TreeStruct.dat",
@@ -47,6 +52,11 @@ void deletePlainTables();
 
 // Deletes "Temp.txt" in the application folder if it exists.
 void deleteTempText();
+
+// The plain tables, the plain pictures and "Temp.txt", without running
+// events, as a run that ends abruptly (or the next start after a run that
+// died) removes them. Not guarded: the caller knows no other run uses them.
+void deleteSharedPlainCopies();
 
 // The clean-up when the main window goes: "Temp.txt", the plain pictures,
 // then every file on `tempFiles` (the list is emptied).

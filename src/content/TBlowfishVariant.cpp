@@ -115,7 +115,11 @@ void TBlowfishVariant::runFile(const QString& inFileName, const QString& outFile
                                QStringLiteral("The process cannot access the file because it is being used by another process."));
     }
     QFile out(outFileName);
-    createFileForWriting(out, QIODevice::Unbuffered);
+    // What deciphering writes is plain content: only its owner may read it.
+    if (direction == FileDirection::Decipher)
+        createPrivateFileForWriting(out, QIODevice::Unbuffered);
+    else
+        createFileForWriting(out, QIODevice::Unbuffered);
     try {
         if (direction == FileDirection::Encipher)
             EncipherStream(in, out);

@@ -1,5 +1,6 @@
 #include "content/TempFileList.h"
 
+#include "platform/RunRecords.h"
 #include "platform/TempFiles.h"
 
 #include <QFile>
@@ -13,18 +14,28 @@ TempFileList::TempFileList()
 {
     const QString first = createUniqueTempFile(kTempPrefix);
     m_files.append(first);
+    recordTemporaryFiles({first});
     m_temporaryFolder = QFileInfo(first).absolutePath() + '/';
+}
+
+TempFileList::~TempFileList()
+{
+    // A start-up that fails after the list was made still removes its file.
+    deleteAll();
 }
 
 void TempFileList::add(const QString& fileName)
 {
-    m_files.append(fileName);
-    m_files.append(replaceExtension(fileName, QStringLiteral(".tmp")));
+    const QStringList pair = {fileName, replaceExtension(fileName, QStringLiteral(".tmp"))};
+    m_files += pair;
+    // Recorded for the run as well, so that a run that dies does not leave
+    // them behind for good.
+    recordTemporaryFiles(pair);
 }
 
 QString TempFileList::newCopyName(const QString& extension)
 {
-    const QString copy = replaceExtension(createUniqueTempFile(kTempPrefix), extension);
+    const QString copy = createUniqueTempPair(kTempPrefix, extension);
     add(copy);
     return copy;
 }

@@ -10,13 +10,19 @@ class TempFileList {
 public:
     // Creates the list with one fresh temporary file, as the first entry.
     TempFileList();
+    // Deletes whatever is still listed.
+    ~TempFileList();
+
+    TempFileList(const TempFileList&) = delete;
+    TempFileList& operator=(const TempFileList&) = delete;
 
     // Adds `fileName` and its ".tmp" sibling.
     void add(const QString& fileName);
 
-    // A fresh temporary name with its extension replaced by `extension`
-    // (".mpg", ".jpg", ".html"). The pair is listed at once, so that a copy
-    // whose deciphering or opening fails is still removed at exit.
+    // A fresh temporary pair whose copy has `extension` (".mpg", ".jpg",
+    // ".html"); both files exist, empty and private, when it returns. The
+    // pair is listed at once, so that a copy whose deciphering or opening
+    // fails is still removed at exit.
     QString newCopyName(const QString& extension);
 
     // Deletes every listed file, first added first, ignoring failures.

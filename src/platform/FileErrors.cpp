@@ -1,5 +1,7 @@
 #include "platform/FileErrors.h"
 
+#include "platform/TempFiles.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -43,6 +45,12 @@ void createFileForWriting(QFile& file, QIODevice::OpenMode extra)
 {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | extra))
         throw cannotCreateFile(file.fileName(), file.errorString());
+}
+
+void createPrivateFileForWriting(QFile& file, QIODevice::OpenMode extra)
+{
+    makePrivateFile(file.fileName());
+    createFileForWriting(file, extra);
 }
 
 QString deviceName(const QIODevice& device)

@@ -13,6 +13,10 @@ void openFileForReading(QFile& file, QIODevice::OpenMode extra = {});
 // Creates `file` for writing, truncating an existing one.
 void createFileForWriting(QFile& file, QIODevice::OpenMode extra = {});
 
+// The same for a plain copy of content: the file is made private to its
+// owner (makePrivateFile, TempFiles.h) before it is opened.
+void createPrivateFileForWriting(QFile& file, QIODevice::OpenMode extra = {});
+
 AppError cannotOpenFile(const QString& name, const QString& reason);
 AppError cannotCreateFile(const QString& name, const QString& reason);
 AppError cannotReadFile(const QString& name, const QString& reason);

@@ -1,11 +1,36 @@
 #include "platform/TempFiles.h"
 
 #include "platform/AppError.h"
+#include "platform/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool createNewPrivateFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+}
 
 QString createUniqueTempFile(const QString& prefix)
 {
@@ -15,16 +40,52 @@ QString createUniqueTempFile(const QString& prefix)
         const quint32 digits = QRandomGenerator::global()->generate() & 0xFFFFF;
         const QString hex = QStringLiteral("%1").arg(digits, 5, 16, QLatin1Char('0')).toUpper();
         const QString path = QDir(folder).filePath(prefix + hex + QStringLiteral(".tmp"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (createNewPrivateFile(path, &lastError))
             return path;
-        lastError = file.errorString();
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             continue;
         break;
     }
     throw AppError(QStringLiteral("Cannot create a temporary file in \"%1\". %2").arg(folder, lastError),
                    ErrorKind::InputOutput);
+}
+
+QString createUniqueTempPair(const QString& prefix, const QString& extension)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString first = createUniqueTempFile(prefix);
+        const QString second = replaceExtension(first, extension);
+        QString error;
+        if (createNewPrivateFile(second, &error))
+            return second;
+        QFile::remove(first);
+        if (!QFileInfo::exists(second) && !QFileInfo(second).isSymLink())
+            throw cannotCreateFile(second, error);
+    }
+    throw AppError(QStringLiteral("Cannot create a temporary file in \"%1\".").arg(QDir::tempPath()), ErrorKind::InputOutput);
+}
+
+void makePrivateFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+        struct stat status {};
+        if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+            && (status.st_mode & 077) == 0)
+            return;
+        // Someone else's file, a link, or a copy that others could read: it
+        // goes, and a private one takes its place.
+        if (::unlink(name.constData()) != 0 && errno != ENOENT)
+            break;
+    }
+    throw cannotCreateFile(path, systemError());
 }
 
 QString replaceExtension(const QString& path, const QString& extension)

@@ -1,6 +1,9 @@
 #pragma once
 // Unique temporary file names in the user's temporary folder (QDir::tempPath,
-// which honours TMPDIR).
+// which honours TMPDIR), and plain copies that only their owner can read.
+//
+// Every file made here is created with mode 0600 in the same system call
+// that creates it, so there is no moment in which another user may open it.
 
 #include <QString>
 
@@ -8,6 +11,18 @@
 // its full path. The creation is atomic: an existing name is never reused.
 // Throws AppError when the temporary folder refuses new files.
 QString createUniqueTempFile(const QString& prefix);
+
+// Creates a unique pair: the ".tmp" file as above and, beside it, an empty
+// file of the same name with `extension` (".mpg"), both new and private.
+// Returns the second one's path. A name whose sibling exists already (made
+// by someone else) is given up for another.
+QString createUniqueTempPair(const QString& prefix, const QString& extension);
+
+// Makes `path` a private regular file of ours before plain bytes go into it:
+// a new file is created with mode 0600; an existing private file of ours is
+// kept; anything else there (another mode or owner, a link) is removed and
+// made anew. Throws AppError "Cannot create file ..." when that fails.
+void makePrivateFile(const QString& path);
 
 // The same path with its extension (after the last "." of the file name)
 // replaced by `extension`, which includes the dot.

@@ -77,7 +77,7 @@ TestForm::TestForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiter
 TestForm::~TestForm()
 {
     for (const QString& table : {kRangesTable, kWordsTable}) {
-        const QString path = ContentPath(table);
+        const QString path = contentPath(table);
         if (QFileInfo::exists(path))
             QFile::remove(path);
     }
@@ -223,8 +223,8 @@ void TestForm::createResultLabels()
 
 void TestForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("vranges(e).dat")), ContentPath(kRangesTable));
-    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("vdata(e).dat")), ContentPath(kWordsTable));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
     LoadCategories();
 }
 
@@ -241,10 +241,10 @@ void TestForm::LoadCategories()
 
 QString TestForm::existingTable(const QString& name) const
 {
-    const QString path = ContentPath(name);
+    const QString path = contentPath(name);
     if (QFileInfo::exists(path))
         return path;
-    ShowPlainMessage(QStringLiteral("Missing file: \n") + ApplicationFolder() + QLatin1Char(' ') + name);
+    showPlainMessage(QStringLiteral("Missing file: \n") + ApplicationFolder() + QLatin1Char(' ') + name);
     return QString();
 }
 
@@ -364,7 +364,7 @@ void TestForm::SetUpQuestion()
     setChoicesEnabled(false);
     clearChoices();
 
-    m_rightPlace = RandomInt(int(m_choices.size()));
+    m_rightPlace = randomInt(int(m_choices.size()));
     SetLabelText(panAnswer, QStringLiteral("Question %1 of %2").arg(m_askedCount + 1).arg(m_questionCount));
 
     const QString wordsPath = existingTable(kWordsTable);
@@ -423,7 +423,7 @@ void TestForm::btnPlayClick()
     // A Stop that came in meanwhile ended the test.
     if (m_state == TestState::Idle || question != m_askedCount)
         return;
-    WaitMilliseconds(300);
+    waitMilliseconds(300);
     tbarTest->show();
     tbarTest->detachChangeHandler();
 
@@ -432,9 +432,9 @@ void TestForm::btnPlayClick()
         return EnterIdleState();
     const QList<WordRecord> words = TestTables::ReadWords(wordsPath);
     if (const WordRecord* word = TestTables::FirstWord(words, m_questionWords.value(m_askedCount))) {
-        m_clipTempName = m_host.TempFiles().NewCopyName(QStringLiteral(".mpg"));
+        m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
         m_host.DecryptContentFile(kContentPassphrase,
-                                  ContentPath(QStringLiteral("data\\") + word->word + QStringLiteral(".kvd")),
+                                  contentPath(QStringLiteral("data\\") + word->word + QStringLiteral(".kvd")),
                                   m_clipTempName);
         m_host.MediaPlayer().PlayClip(m_clipTempName, panTestVideos, tbarTest);
     }
@@ -465,7 +465,7 @@ void TestForm::CheckAnswer()
     btnPlay->deactivate();
     const bool right = m_choiceGroup->checkedId() == m_rightPlace;
     const QString picture = right ? QStringLiteral("Images\\correct.jpg") : QStringLiteral("Images\\wrong.jpg");
-    const QPixmap mark = QPixmap::fromImage(LoadPicture(ContentPath(picture)));
+    const QPixmap mark = QPixmap::fromImage(loadPicture(contentPath(picture)));
     imgCorrectWrong->setPixmap(mark);
     imgCorrectWrong->resize(mark.size());
     if (right) {
@@ -506,7 +506,7 @@ void TestForm::finishTest()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        WaitMilliseconds(1500);
+        waitMilliseconds(1500);
     }
     SetLabelText(lblAnswerTest, kFinished);
 }

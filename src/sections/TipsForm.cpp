@@ -142,11 +142,11 @@ void TipsForm::createHiddenPanel()
 
 void TipsForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("vtips(E).dat")),
-                              ContentPath(kPlainTipsTable));
-    m_host.DecryptContentFile(kContentPassphrase, ContentPath(QStringLiteral("treestructt(E).dat")),
-                              ContentPath(kPlainTreeFile));
-    trvTips->LoadTreeFile(ContentPath(kPlainTreeFile));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vtips(E).dat")),
+                              contentPath(kPlainTipsTable));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestructt(E).dat")),
+                              contentPath(kPlainTreeFile));
+    trvTips->LoadTreeFile(contentPath(kPlainTreeFile));
 }
 
 void TipsForm::showView(View view)
@@ -195,7 +195,7 @@ void TipsForm::trvTipsClick()
 void TipsForm::showTip(const QTreeWidgetItem* node)
 {
     const QString name = node->text(0);
-    const std::optional<TipRecord> record = FindTipRecord(ContentPath(kPlainTipsTable), name);
+    const std::optional<TipRecord> record = FindTipRecord(contentPath(kPlainTipsTable), name);
     if (!record)
         return;
     redtTipsDescription->setPlainText(record->description);
@@ -210,9 +210,9 @@ void TipsForm::showTip(const QTreeWidgetItem* node)
     }
     showView(plan.view);
     lblTipsHeader->setText(name);
-    m_copyFileName = m_host.TempFiles().NewCopyName(plan.copy);
+    m_copyFileName = m_host.TempFiles().newCopyName(plan.copy);
     m_host.DecryptContentFile(kContentPassphrase,
-                              ContentPath(QStringLiteral("Tips\\") + LowerCaseAscii(name) + plan.source), m_copyFileName);
+                              contentPath(QStringLiteral("Tips\\") + lowerCaseAscii(name) + plan.source), m_copyFileName);
     ClipPlayer& player = m_host.MediaPlayer();
     if (plan.view == View::Clip)
         player.PlayClip(m_copyFileName, panVideo, tbarTips);
@@ -229,7 +229,7 @@ void TipsForm::btnSlowMotionClick()
         player.SlowPlayClip(1, player.currentFileName(), tbarTips, panVideo);
         return;
     }
-    ShowPlainMessage(QStringLiteral("Please click on a video on the left to play before you can play it in slow motion."),
+    showPlainMessage(QStringLiteral("Please click on a video on the left to play before you can play it in slow motion."),
                      PlainMessageIcon::Information);
 }
 

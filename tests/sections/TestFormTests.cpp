@@ -62,7 +62,7 @@ protected:
         played.open(QIODevice::ReadOnly);
         const QByteArray clip = played.readAll();
         for (int place = 0; place < 4; ++place) {
-            const QString word = LowerCaseAscii(choice(place)->text().section(QStringLiteral("  ("), 0, 0));
+            const QString word = lowerCaseAscii(choice(place)->text().section(QStringLiteral("  ("), 0, 0));
             QFile source(m_folder.tempPath() + "fixture-clips/" + word + ".mpg");
             if (source.open(QIODevice::ReadOnly) && source.readAll() == clip)
                 return place;
@@ -195,7 +195,7 @@ TEST_F(TestSectionTest, AGoodResultAsksTheNameAndShowsInScores)
             button("btnNext")->click();
         }
     }
-    const QList<ScoreRecord> table = ReadRecords<ScoreRecord>(m_folder.path() + "scores.dat");
+    const QList<ScoreRecord> table = readRecords<ScoreRecord>(m_folder.path() + "scores.dat");
     ASSERT_EQ(table.size(), 1);
     EXPECT_EQ(table[0].name, "Robin");
     EXPECT_EQ(table[0].category, "ALL CATEGORIES");
@@ -388,11 +388,11 @@ TEST_F(MissingRecordTest, AWordWithoutARecordLeavesItsChoiceEmpty)
     // never asked), the right answer in place 2, the wrong words 1, 2 and 3.
     QList<int> script = {0, 6, 1, 2, 3, 4, 2, 0, 1, 2};
     int next = 0;
-    const RandomFunction old = SetRandomFunction([&](int range) {
+    const RandomFunction old = setRandomFunction([&](int range) {
         return (script.isEmpty() ? next++ : script.takeFirst()) % range;
     });
     selectCategory("Seven");
-    SetRandomFunction(old);
+    setRandomFunction(old);
     EXPECT_EQ(choiceTexts(), (QStringList{"cat", "dog", "", "owl"}));
     // No clip to play; the choices are open and the clock runs.
     EXPECT_TRUE(player().currentFileName().isEmpty());

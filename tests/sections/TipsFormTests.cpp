@@ -30,7 +30,7 @@ class TipsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oldWait = SetWaitFunction([](int) {});
+        m_oldWait = setWaitFunction([](int) {});
         WriteSmallAppFolder(m_folder);
         WriteSmallTipContent(m_folder);
         MainWindowOptions options;
@@ -40,7 +40,7 @@ protected:
             return device;
         };
         m_main = std::make_unique<MainWindow>(std::move(options));
-        m_main->SetMessageBoxForm(&m_messageBox);
+        m_main->setMessageBoxForm(&m_messageBox);
         m_main->show();
         tips = m_main->findChild<TipsForm*>("frmTips");
         tree = tips->findChild<CategoryTree*>("trvTips");
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         m_main.reset();
-        SetWaitFunction(m_oldWait);
+        setWaitFunction(m_oldWait);
     }
 
     void choose(const QString& text)

@@ -1,0 +1,246 @@
+#include "platform/RunRecords.h"
+
+#include "platform/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString kListPattern = QStringLiteral("run-*.list");
+// Only files named like our temporary files are ever deleted from a list.
+const QString kTemporaryPrefix = QStringLiteral("Oruk");
+
+struct RunList {
+    qint64 pid = 0;
+    QByteArray started;
+    QString applicationFolder;
+    QStringList files;
+};
+
+struct ThisRun {
+    bool open = false;
+    QString applicationFolder;
+    QString listPath;
+    QStringList files;
+};
+
+ThisRun& thisRun()
+{
+    static ThisRun run;
+    return run;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Field 22 of /proc/PID/stat: when the process started, in clock ticks since
+// boot. Together with the id it names one process, even after the id is
+// reused. Empty when no such process runs.
+QByteArray processStartTime(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    // The command name (field 2) stands in parentheses and may hold blanks.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return {};
+    return line.mid(close + 2).split(' ').value(19);
+}
+
+bool isAlive(const RunList& run)
+{
+    const QByteArray started = processStartTime(run.pid);
+    return !started.isEmpty() && started == run.started;
+}
+
+std::optional<RunList> readList(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    RunList run;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray key = line.left(blank);
+        const QByteArray value = blank < 0 ? QByteArray() : line.mid(blank + 1);
+        if (key == "pid")
+            run.pid = value.toLongLong();
+        else if (key == "started")
+            run.started = value;
+        else if (key == "folder")
+            run.applicationFolder = QFile::decodeName(value);
+        else if (key == "file")
+            run.files.append(QFile::decodeName(value));
+    }
+    if (run.pid <= 0 || run.started.isEmpty())
+        return std::nullopt;
+    return run;
+}
+
+QList<RunList> readLists(const QString& folder, QStringList* deadListPaths)
+{
+    QList<RunList> live;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({kListPattern}, QDir::Files)) {
+        const QString path = dir.filePath(name);
+        const std::optional<RunList> run = readList(path);
+        if (run && isAlive(*run)) {
+            live.append(*run);
+            continue;
+        }
+        if (deadListPaths)
+            deadListPaths->append(path);
+    }
+    return live;
+}
+
+void removeTemporaryFiles(const QStringList& files)
+{
+    for (const QString& file : files) {
+        if (QFileInfo(file).fileName().startsWith(kTemporaryPrefix))
+            QFile::remove(file);
+    }
+}
+
+bool otherLiveRunUses(const QList<RunList>& live, const QString& applicationFolder)
+{
+    const qint64 self = ::getpid();
+    for (const RunList& run : live) {
+        if (run.pid != self && run.applicationFolder == applicationFolder)
+            return true;
+    }
+    return false;
+}
+
+// Holds the lock file of the lists' folder for the life of the object. Runs
+// take it briefly, to start, to end and to look at each other.
+class ListsLock {
+public:
+    explicit ListsLock(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder + QStringLiteral("/lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~ListsLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ListsLock(const ListsLock&) = delete;
+    ListsLock& operator=(const ListsLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+void makePrivateFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        throw AppError(QStringLiteral("Cannot create the folder \"%1\". %2").arg(folder, systemError()), ErrorKind::InputOutput);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
+        || (status.st_mode & 077) != 0) {
+        throw AppError(QStringLiteral("The folder \"%1\" is not private to this user.").arg(folder), ErrorKind::InputOutput);
+    }
+}
+
+void appendLines(const QString& path, const QByteArray& lines)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        file.write(lines);
+}
+}
+
+QString runRecordFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
+                               ? runtime + QStringLiteral("/velorin-oruk-pro")
+                               : QDir::tempPath() + QStringLiteral("/velorin-oruk-pro-%1").arg(::geteuid());
+    makePrivateFolder(folder);
+    return folder;
+}
+
+void beginRunRecord(const QString& applicationFolder, const RemoveSharedCopiesFunction& removeSharedCopies)
+{
+    ThisRun& run = thisRun();
+    if (run.open)
+        return;
+    const QString folder = runRecordFolder();
+    ListsLock lock(folder);
+
+    QStringList deadLists;
+    const QList<RunList> live = readLists(folder, &deadLists);
+    bool deadRunUsedThisFolder = false;
+    for (const QString& path : std::as_const(deadLists)) {
+        if (const std::optional<RunList> dead = readList(path)) {
+            removeTemporaryFiles(dead->files);
+            deadRunUsedThisFolder |= dead->applicationFolder == applicationFolder;
+        }
+        QFile::remove(path);
+    }
+    if (deadRunUsedThisFolder && !otherLiveRunUses(live, applicationFolder) && removeSharedCopies)
+        removeSharedCopies();
+
+    const qint64 self = ::getpid();
+    run.applicationFolder = applicationFolder;
+    run.listPath = QStringLiteral("%1/run-%2.list").arg(folder).arg(self);
+    run.files.clear();
+    QFile::remove(run.listPath);
+    appendLines(run.listPath, "pid " + QByteArray::number(self) + "\nstarted " + processStartTime(self) + "\nfolder "
+                                  + QFile::encodeName(applicationFolder) + '\n');
+    run.open = true;
+}
+
+void recordTemporaryFiles(const QStringList& fileNames)
+{
+    ThisRun& run = thisRun();
+    if (!run.open || fileNames.isEmpty())
+        return;
+    QByteArray lines;
+    for (const QString& name : fileNames)
+        lines += "file " + QFile::encodeName(name) + '\n';
+    appendLines(run.listPath, lines);
+    run.files += fileNames;
+}
+
+bool otherRunsShareApplicationFolder()
+{
+    const ThisRun& run = thisRun();
+    if (!run.open)
+        return false;
+    const QString folder = QFileInfo(run.listPath).absolutePath();
+    ListsLock lock(folder);
+    return otherLiveRunUses(readLists(folder, nullptr), run.applicationFolder);
+}
+
+void endRunRecord(const RemoveSharedCopiesFunction& removeSharedCopies)
+{
+    ThisRun& run = thisRun();
+    if (!run.open)
+        return;
+    run.open = false;
+    const QString folder = QFileInfo(run.listPath).absolutePath();
+    ListsLock lock(folder);
+    removeTemporaryFiles(run.files);
+    QFile::remove(run.listPath);
+    if (!otherLiveRunUses(readLists(folder, nullptr), run.applicationFolder) && removeSharedCopies)
+        removeSharedCopies();
+}
