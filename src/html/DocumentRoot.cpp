@@ -273,18 +273,16 @@ void TDocumentRoot::scanDocument()
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
+            if (format.isImageFormat())
                 m_images.append({fragment.position(), format.toImageFormat().name()});
-                if (!format.isAnchor())
-                    continue;
-            }
-            if (!format.isAnchor())
-                continue;
+            // Names come from A NAME and from any element's ID.
             for (const QString& name : format.anchorNames()) {
                 const QString upper = name.toUpper();
                 if (!m_anchors.contains(upper))
                     m_anchors.insert(upper, fragment.position());
             }
+            if (!format.isAnchor())
+                continue;
             const QString href = format.anchorHref();
             if (href.isEmpty())
                 continue;
