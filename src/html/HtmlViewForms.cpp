@@ -6,6 +6,7 @@
 
 #include "HtmlView.h"
 
+#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -61,9 +62,13 @@ void THtmlView::chooseFromList(int index)
     auto* menu = new QMenu(m_paintPanel);
     menu->setObjectName(QStringLiteral("formSelectMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // One choice shows as radio items; MULTIPLE as check items.
+    auto* group = control.multiple ? nullptr : new QActionGroup(menu);
     for (int i = 0; i < control.options.size(); ++i) {
         QAction* action = menu->addAction(control.options.at(i).text);
         action->setCheckable(true);
+        if (group)
+            group->addAction(action);
         action->setChecked(control.options.at(i).selected);
         connect(action, &QAction::triggered, this, [this, index, i] {
             if (index < m_root.forms().count() && m_root.forms().choose(index, i))
