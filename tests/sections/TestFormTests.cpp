@@ -1,4 +1,5 @@
 #include "SectionWindow.h"
+#include "TipsFixture.h"
 
 #include "content/RecordFile.h"
 #include "content/Records.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
@@ -279,7 +281,11 @@ TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSecti
 {
     QFile::remove(m_folder.path() + "vdata.dat");
     QString seen;
-    AcceptNextModal(&seen);
+    expectDialog([&seen](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            seen = box->text();
+        AcceptDialog(dialog);
+    });
     selectCategory("ALL CATEGORIES");
     EXPECT_EQ(seen, "Missing file: \n" + m_folder.path() + " vdata.dat");
     EXPECT_EQ(test->state(), TestForm::TestState::Idle);
@@ -410,6 +416,8 @@ protected:
     {
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteSmallTipContent(m_folder);
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
         const QStringList letters = {"A", "B", "C", "D", "E", "F"};
         WriteWordClips(m_folder, letters);
         QList<FixtureWord> words;
