@@ -2,7 +2,7 @@
 
 #include "content/TextHelpers.h"
 
-HighScoreDecision HighScoreRule::Decide(const QList<ScoreRecord>& table, const TestResult& result)
+HighScoreDecision HighScoreRule::decide(const QList<ScoreRecord>& table, const TestResult& result)
 {
     HighScoreDecision decision;
     if (table.isEmpty()) {
@@ -28,15 +28,15 @@ HighScoreDecision HighScoreRule::Decide(const QList<ScoreRecord>& table, const T
     return decision;
 }
 
-ScoreRecord HighScoreRule::NewRecord(const TestResult& result, const QString& name, const QDate& today)
+ScoreRecord HighScoreRule::newRecord(const TestResult& result, const QString& name, const QDate& today)
 {
     ScoreRecord record;
     record.category = upperCaseAscii(result.category);
-    Overwrite(record, result, name, today);
+    overwrite(record, result, name, today);
     return record;
 }
 
-void HighScoreRule::Overwrite(ScoreRecord& entry, const TestResult& result, const QString& name, const QDate& today)
+void HighScoreRule::overwrite(ScoreRecord& entry, const TestResult& result, const QString& name, const QDate& today)
 {
     entry.name = name;
     entry.percentage = result.percentage;

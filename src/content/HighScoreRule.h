@@ -31,13 +31,13 @@ struct HighScoreDecision {
 
 class HighScoreRule {
 public:
-    static HighScoreDecision Decide(const QList<ScoreRecord>& table, const TestResult& result);
+    static HighScoreDecision decide(const QList<ScoreRecord>& table, const TestResult& result);
 
     // A new entry; the category is stored upper-cased.
-    static ScoreRecord NewRecord(const TestResult& result, const QString& name, const QDate& today);
+    static ScoreRecord newRecord(const TestResult& result, const QString& name, const QDate& today);
 
     // Puts the result into a beaten entry, which keeps its stored category.
-    static void Overwrite(ScoreRecord& entry, const TestResult& result, const QString& name, const QDate& today);
+    static void overwrite(ScoreRecord& entry, const TestResult& result, const QString& name, const QDate& today);
 
     // More than this is needed for the first entry of an empty table.
     static constexpr double kFirstEntryMinimum = 80.0;

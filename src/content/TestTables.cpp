@@ -9,17 +9,17 @@ namespace {
 const QString kAllCategories = QStringLiteral("ALL CATEGORIES");
 }
 
-QList<RangeRecord> TestTables::ReadRanges(const QString& path)
+QList<RangeRecord> TestTables::readRanges(const QString& path)
 {
     return readRecords<RangeRecord>(path);
 }
 
-QList<WordRecord> TestTables::ReadWords(const QString& path)
+QList<WordRecord> TestTables::readWords(const QString& path)
 {
     return readRecords<WordRecord>(path);
 }
 
-const RangeRecord* TestTables::FindCategory(const QList<RangeRecord>& ranges, const QString& name)
+const RangeRecord* TestTables::findCategory(const QList<RangeRecord>& ranges, const QString& name)
 {
     const QString wanted = upperCaseAscii(name);
     const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const RangeRecord& range) {
@@ -28,13 +28,13 @@ const RangeRecord* TestTables::FindCategory(const QList<RangeRecord>& ranges, co
     return found == ranges.end() ? nullptr : &*found;
 }
 
-const WordRecord* TestTables::FirstWord(const QList<WordRecord>& words, qint32 number)
+const WordRecord* TestTables::firstWord(const QList<WordRecord>& words, qint32 number)
 {
     const auto found = std::find_if(words.begin(), words.end(), [&](const WordRecord& w) { return w.number == number; });
     return found == words.end() ? nullptr : &*found;
 }
 
-const WordRecord* TestTables::LastWord(const QList<WordRecord>& words, qint32 number)
+const WordRecord* TestTables::lastWord(const QList<WordRecord>& words, qint32 number)
 {
     const auto found = std::find_if(words.rbegin(), words.rend(), [&](const WordRecord& w) { return w.number == number; });
     return found == words.rend() ? nullptr : &*found;

@@ -11,15 +11,15 @@
 
 class TestTables {
 public:
-    static QList<RangeRecord> ReadRanges(const QString& path);
-    static QList<WordRecord> ReadWords(const QString& path);
+    static QList<RangeRecord> readRanges(const QString& path);
+    static QList<WordRecord> readWords(const QString& path);
 
     // The category named `name`: for "ALL CATEGORIES" (in any case) the
     // record stored exactly so, for any other name the first whose name
     // matches without regard to case. Null when none matches.
-    static const RangeRecord* FindCategory(const QList<RangeRecord>& ranges, const QString& name);
+    static const RangeRecord* findCategory(const QList<RangeRecord>& ranges, const QString& name);
 
     // The first and the last record of word `number`; null when none.
-    static const WordRecord* FirstWord(const QList<WordRecord>& words, qint32 number);
-    static const WordRecord* LastWord(const QList<WordRecord>& words, qint32 number);
+    static const WordRecord* firstWord(const QList<WordRecord>& words, qint32 number);
+    static const WordRecord* lastWord(const QList<WordRecord>& words, qint32 number);
 };

@@ -4,7 +4,7 @@
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"
-#include "sections/ControlHints.h"
+#include "sections/AccessibleText.h"
 #include "sections/Look.h"
 #include "sections/SectionHost.h"
 
@@ -42,7 +42,7 @@ HighScoreForm::HighScoreForm(SectionHost& host, QWidget* parent)
     edtName = new QLineEdit(QStringLiteral("<Player name>"), this);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setGeometry(16, 32, 193, 21);
-    SetControlCaption(edtName, prompt);
+    setAccessibleTexts(edtName, prompt);
     lblPrompt->setBuddy(edtName);
     edtName->installEventFilter(this);
 
@@ -51,17 +51,17 @@ HighScoreForm::HighScoreForm(SectionHost& host, QWidget* parent)
     btnSave->setGeometry(189, 96, 76, 23);
     btnSave->setScaledContents(true);
     btnSave->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("btnSave"))));
-    SetControlCaption(btnSave, QStringLiteral("Save"));
+    setAccessibleTexts(btnSave, QStringLiteral("Save"));
 
     lblSave = new ClickableLabel(QStringLiteral("lblSave"), this);
     lblSave->setText(QStringLiteral("Save"));
     lblSave->setAlignment(Qt::AlignCenter);
     lblSave->setGeometry(197, 101, 61, 13);
-    SetControlCaption(lblSave, QStringLiteral("Save"));
+    setAccessibleTexts(lblSave, QStringLiteral("Save"));
     connect(lblSave, &ClickableLabel::clicked, this, &HighScoreForm::lblSaveClick);
 }
 
-QString HighScoreForm::AskName()
+QString HighScoreForm::askName()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - frameGeometry().center() + pos());
@@ -114,21 +114,21 @@ void HighScoreForm::RecordTestResult(const TestResult& result)
     scores.createIfMissing();
     QList<ScoreRecord> table = scores.readForRewrite();
 
-    const HighScoreDecision decision = HighScoreRule::Decide(table, result);
+    const HighScoreDecision decision = HighScoreRule::decide(table, result);
     switch (decision.kind) {
     case HighScoreDecision::Kind::Nothing:
         return;
     case HighScoreDecision::Kind::FirstEntry: {
-        const QString name = AskName();
-        table.append(HighScoreRule::NewRecord(result, name, QDate::currentDate()));
+        const QString name = askName();
+        table.append(HighScoreRule::newRecord(result, name, QDate::currentDate()));
         scores.write(table);
         showCongratulations(kFirstHighScore);
         return;
     }
     case HighScoreDecision::Kind::BeatsEntries:
         for (int index : decision.beatenRecords) {
-            const QString name = AskName();
-            HighScoreRule::Overwrite(table[index], result, name, QDate::currentDate());
+            const QString name = askName();
+            HighScoreRule::overwrite(table[index], result, name, QDate::currentDate());
             scores.write(table);
             showCongratulations(kBrokeHighScore);
         }

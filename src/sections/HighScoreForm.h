@@ -19,7 +19,7 @@ public:
 
     // Shows the dialog modally; the name is the box's text when it closes,
     // however it was closed.
-    QString AskName();
+    QString askName();
 
     // The high-score rule on the finished test's result. Errors on
     // "scores.dat" are not caught here; the table on disk stays whole.

@@ -11,7 +11,7 @@ int drawWord(int rangeFirst, int rangeEnd)
 }
 }
 
-int QuestionDraw::QuestionCount(int wordCount)
+int QuestionDraw::questionCount(int wordCount)
 {
     struct Band { int mostWords; int questions; };
     static constexpr Band bands[] = {{10, 5}, {20, 10}, {30, 20}, {50, 30}, {5000, 50}};
@@ -24,13 +24,13 @@ int QuestionDraw::QuestionCount(int wordCount)
     return 0;
 }
 
-bool QuestionDraw::CanDrawTest(int wordCount)
+bool QuestionDraw::canDrawTest(int wordCount)
 {
-    const int questions = QuestionCount(wordCount);
+    const int questions = questionCount(wordCount);
     return questions > 0 && wordCount >= questions + 1 && wordCount >= 5;
 }
 
-QList<int> QuestionDraw::DrawQuestionWords(int rangeFirst, int rangeEnd, int questionCount,
+QList<int> QuestionDraw::drawQuestionWords(int rangeFirst, int rangeEnd, int questionCount,
                                            const std::function<void()>& afterEachDraw)
 {
     QList<int> words;

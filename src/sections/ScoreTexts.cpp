@@ -5,24 +5,24 @@
 
 namespace ScoreTexts {
 
-QString NumberText(double value)
+QString numberText(double value)
 {
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', 15);
 }
 
-QStringList RowTexts(const ScoreRecord& record)
+QStringList rowTexts(const ScoreRecord& record)
 {
     return {record.name,
             record.category,
-            NumberText(record.time) + QStringLiteral(" sec"),
+            numberText(record.time) + QStringLiteral(" sec"),
             record.mark,
-            NumberText(record.percentage) + QStringLiteral(" %"),
+            numberText(record.percentage) + QStringLiteral(" %"),
             QLocale::system().toString(record.date, QLocale::ShortFormat)};
 }
 
-int CompareShownTexts(const QString& first, const QString& second)
+int compareShownTexts(const QString& first, const QString& second)
 {
     static const QCollator collator = [] {
         QCollator made(QLocale::system());

@@ -11,12 +11,12 @@
 namespace ScoreTexts {
 
 // Up to 15 significant digits, no trailing zeros, no digit grouping.
-QString NumberText(double value);
+QString numberText(double value);
 
 // User, Category, Time, Score, Percentage, Date.
-QStringList RowTexts(const ScoreRecord& record);
+QStringList rowTexts(const ScoreRecord& record);
 
 // Negative, zero or positive, as `first` sorts before, with or after `second`.
-int CompareShownTexts(const QString& first, const QString& second);
+int compareShownTexts(const QString& first, const QString& second);
 
 }

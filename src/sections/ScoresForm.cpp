@@ -2,7 +2,7 @@
 
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
-#include "sections/ControlHints.h"
+#include "sections/AccessibleText.h"
 #include "sections/ScoreTexts.h"
 #include "sections/SectionHost.h"
 
@@ -43,7 +43,7 @@ void ScoresForm::createScoreList()
     lsvScores->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lsvScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvScores->setSortingEnabled(false);
-    SetControlCaption(lsvScores, QStringLiteral("High scores"));
+    setAccessibleTexts(lsvScores, QStringLiteral("High scores"));
 
     // Hot tracking: the row under the mouse is lit and shows the hand.
     lsvScores->setMouseTracking(true);
@@ -90,7 +90,7 @@ void ScoresForm::LoadScoreList()
     lsvScores->clear();
     m_records = std::move(records);
     for (int i = 0; i < m_records.size(); ++i) {
-        auto* row = new QTreeWidgetItem(lsvScores, ScoreTexts::RowTexts(m_records[i]));
+        auto* row = new QTreeWidgetItem(lsvScores, ScoreTexts::rowTexts(m_records[i]));
         row->setData(0, kRecordIndexRole, i);
     }
 }
@@ -142,6 +142,6 @@ void ScoresForm::lsvScoresColumnClick(int column)
 
 int ScoresForm::CompareScoreRows(const QTreeWidgetItem* first, const QTreeWidgetItem* second, int column) const
 {
-    const int order = ScoreTexts::CompareShownTexts(first->text(column), second->text(column));
+    const int order = ScoreTexts::compareShownTexts(first->text(column), second->text(column));
     return m_sortAscending ? order : -order;
 }

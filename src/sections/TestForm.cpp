@@ -12,7 +12,7 @@
 #include "platform/Seams.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
-#include "sections/ControlHints.h"
+#include "sections/AccessibleText.h"
 #include "sections/HighScoreForm.h"
 #include "sections/PictureButton.h"
 #include "sections/QuestionDraw.h"
@@ -86,14 +86,15 @@ TestForm::~TestForm()
 void TestForm::createCategoryControls()
 {
     lblSelectCategory = makeLabel(QStringLiteral("lblSelectCategory"), QRect(468, 19, 225, 14), this);
-    lblSelectCategory->setText(QStringLiteral("Select Category:"));
-    SetControlHint(lblSelectCategory, QStringLiteral("Number of guesses"), lblSelectCategory->text());
+    lblSelectCategory->setToolTip(QStringLiteral("Number of guesses"));
+    setCaption(lblSelectCategory, QStringLiteral("Select Category:"));
 
     cmbTestCategory = new QComboBox(this);
     cmbTestCategory->setObjectName(QStringLiteral("cmbTestCategory"));
     cmbTestCategory->setGeometry(468, 37, 225, 21);
     cmbTestCategory->setPlaceholderText(QStringLiteral("<Select a Category>"));
-    SetControlHint(cmbTestCategory, QStringLiteral("Select a categorie on which you would like to complete a test"));
+    cmbTestCategory->setToolTip(QStringLiteral("Select a categorie on which you would like to complete a test"));
+    setAccessibleTexts(cmbTestCategory);
     QPalette palette = cmbTestCategory->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
         palette.setColor(QPalette::Active, role, kWindowListColour);
@@ -110,13 +111,12 @@ void TestForm::createQuestionControls()
     panAnswer = makeLabel(QStringLiteral("panAnswer"), QRect(465, 83, 232, 17), this);
     panAnswer->setAlignment(Qt::AlignCenter);
     panAnswer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panAnswer->setAccessibleDescription(QStringLiteral("Question number"));
-    SetLabelText(panAnswer, QString());
+    showQuestionLine(QString());
 
     rdgAnswersTest = new QGroupBox(this);
     rdgAnswersTest->setObjectName(QStringLiteral("rdgAnswersTest"));
     rdgAnswersTest->setGeometry(466, 103, 232, 145);
-    SetControlCaption(rdgAnswersTest, QStringLiteral("Choices"));
+    setAccessibleTexts(rdgAnswersTest, QStringLiteral("Choices"));
     m_choiceGroup = new QButtonGroup(this);
     for (int i = 0; i < int(m_choices.size()); ++i) {
         auto* choice = new QRadioButton(rdgAnswersTest);
@@ -130,19 +130,19 @@ void TestForm::createQuestionControls()
 
     lblAnswerTest = makeLabel(QStringLiteral("lblAnswerTest"), QRect(44, 19, 369, 13), this);
     lblAnswerTest->setAlignment(Qt::AlignCenter);
-    SetControlHint(lblAnswerTest, QStringLiteral("Display the correct answer here"));
-    SetLabelText(lblAnswerTest, QString());
+    lblAnswerTest->setToolTip(QStringLiteral("Display the correct answer here"));
+    setCaption(lblAnswerTest, QString());
 
     imgCorrectWrong = makeLabel(QStringLiteral("imgCorrectWrong"), QRect(39, 361, 32, 32), this);
-    SetControlCaption(imgCorrectWrong, QStringLiteral("Correct or wrong"));
+    setAccessibleTexts(imgCorrectWrong, QStringLiteral("Correct or wrong"));
 
     chkAutoTest = new QCheckBox(QStringLiteral("Automatic &Play"), this);
     chkAutoTest->setObjectName(QStringLiteral("chkAutoTest"));
     chkAutoTest->move(475, 371);
     chkAutoTest->setChecked(true);
     chkAutoTest->hide();
-    SetControlHint(chkAutoTest, QStringLiteral("Video will automatically play after the [Next] button where clicked"),
-                   QStringLiteral("Automatic Play"));
+    chkAutoTest->setToolTip(QStringLiteral("Video will automatically play after the [Next] button where clicked"));
+    setAccessibleTexts(chkAutoTest, QStringLiteral("Automatic Play"));
 }
 
 void TestForm::createVideoControls()
@@ -152,14 +152,13 @@ void TestForm::createVideoControls()
     panTestVideos->setGeometry(92, 86, 274, 209);
     panTestVideos->setStyleSheet(QStringLiteral("background-color: black;"));
     panTestVideos->setAttribute(Qt::WA_StyledBackground);
-    SetControlCaption(panTestVideos, QStringLiteral("Sign"));
+    setAccessibleTexts(panTestVideos, QStringLiteral("Sign"));
 
     tbarTest = new TrackBar(this);
     tbarTest->setObjectName(QStringLiteral("tbarTest"));
     tbarTest->setGeometry(27, 337, 402, 16);
     tbarTest->setTickPosition(QSlider::NoTicks);
     tbarTest->hide();
-    SetControlCaption(tbarTest, QStringLiteral("Clip position"));
     connect(tbarTest, &TrackBar::entered, this, &TestForm::tbarTestEnter);
     connect(tbarTest, &TrackBar::changed, this, &TestForm::tbarTestChange);
 
@@ -192,7 +191,7 @@ void TestForm::createButtons()
         auto* button = new PictureButton(QString::fromLatin1(place.name), this);
         button->setGeometry(QRect(place.place, QSize(38, 38)));
         button->setPicture(Artwork::Picture(button->objectName()));
-        SetControlHint(button, QString::fromUtf8(place.hint));
+        button->setToolTip(QString::fromUtf8(place.hint));
         if (place.pressedPictures)
             button->enablePressedPictures();
         connect(button, &PictureButton::clicked, this, place.click);
@@ -214,8 +213,8 @@ void TestForm::createResultLabels()
         caption->setText(QString::fromLatin1(place.caption));
         QLabel* value = makeLabel(QString::fromLatin1(place.name), QRect(620, place.top, 71, 14), this);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        SetControlHint(value, QString::fromUtf8(place.hint));
-        SetLabelText(value, QString());
+        value->setToolTip(QString::fromUtf8(place.hint));
+        setCaption(value, QString());
         caption->setBuddy(value);
         *place.label = value;
     }
@@ -234,7 +233,7 @@ void TestForm::LoadCategories()
     const QString ranges = existingTable(kRangesTable);
     if (ranges.isEmpty())
         return;
-    for (const RangeRecord& range : TestTables::ReadRanges(ranges))
+    for (const RangeRecord& range : TestTables::readRanges(ranges))
         cmbTestCategory->addItem(range.name, range.name);
     cmbTestCategory->setCurrentIndex(-1);
 }
@@ -246,6 +245,13 @@ QString TestForm::existingTable(const QString& name) const
         return path;
     showPlainMessage(QStringLiteral("Missing file: \n") + ApplicationFolder() + QLatin1Char(' ') + name);
     return QString();
+}
+
+void TestForm::showQuestionLine(const QString& text)
+{
+    setCaption(panAnswer, text);
+    if (text.isEmpty())
+        panAnswer->setAccessibleName(QStringLiteral("Question"));
 }
 
 void TestForm::FormShow()
@@ -279,9 +285,9 @@ void TestForm::ResetTestCounters()
     m_elapsed = 0;
     m_previousWord = -1;
     imgCorrectWrong->clear();
-    SetLabelText(lblTime, QString());
-    SetLabelText(lblPercentage, QString());
-    SetLabelText(lblMark, QString());
+    setCaption(lblTime, QString());
+    setCaption(lblPercentage, QString());
+    setCaption(lblMark, QString());
 }
 
 void TestForm::EnterTestRunningState()
@@ -338,19 +344,19 @@ bool TestForm::PrepareQuestionWords(const QString& categoryName)
     const QString ranges = existingTable(kRangesTable);
     if (ranges.isEmpty())
         return false;
-    if (const RangeRecord* range = TestTables::FindCategory(TestTables::ReadRanges(ranges), categoryName)) {
+    if (const RangeRecord* range = TestTables::findCategory(TestTables::readRanges(ranges), categoryName)) {
         m_rangeFirst = range->first;
         m_rangeEnd = range->last < INT_MAX ? range->last + 1 : range->last;
     }
     // A category too small (or too large) for its questions is refused:
     // drawing its words would never finish.
     const qint64 wordCount = qint64(m_rangeEnd) - m_rangeFirst;
-    if (!QuestionDraw::CanDrawTest(int(std::clamp<qint64>(wordCount, -1, INT_MAX)))) {
+    if (!QuestionDraw::canDrawTest(int(std::clamp<qint64>(wordCount, -1, INT_MAX)))) {
         refuseCategory();
         return false;
     }
-    m_questionCount = QuestionDraw::QuestionCount(int(wordCount));
-    m_questionWords = QuestionDraw::DrawQuestionWords(m_rangeFirst, m_rangeEnd, m_questionCount,
+    m_questionCount = QuestionDraw::questionCount(int(wordCount));
+    m_questionWords = QuestionDraw::drawQuestionWords(m_rangeFirst, m_rangeEnd, m_questionCount,
                                                       [] { QCoreApplication::processEvents(); });
     return true;
 }
@@ -358,34 +364,34 @@ bool TestForm::PrepareQuestionWords(const QString& categoryName)
 void TestForm::SetUpQuestion()
 {
     rdgAnswersTest->hide();
-    SetLabelText(lblAnswerTest, QString());
+    setCaption(lblAnswerTest, QString());
     imgCorrectWrong->clear();
     btnNext->deactivate();
     setChoicesEnabled(false);
     clearChoices();
 
     m_rightPlace = randomInt(int(m_choices.size()));
-    SetLabelText(panAnswer, QStringLiteral("Question %1 of %2").arg(m_askedCount + 1).arg(m_questionCount));
+    showQuestionLine(QStringLiteral("Question %1 of %2").arg(m_askedCount + 1).arg(m_questionCount));
 
     const QString wordsPath = existingTable(kWordsTable);
     if (wordsPath.isEmpty())
         return EnterIdleState();
-    const QList<WordRecord> words = TestTables::ReadWords(wordsPath);
+    const QList<WordRecord> words = TestTables::readWords(wordsPath);
     const int questionWord = m_questionWords.value(m_askedCount + 1);
     std::array<QString, 4> texts;
-    if (const WordRecord* word = TestTables::LastWord(words, questionWord))
-        texts[m_rightPlace] = TestTexts::DisplayText(*word);
+    if (const WordRecord* word = TestTables::lastWord(words, questionWord))
+        texts[m_rightPlace] = TestTexts::displayText(*word);
 
     ChooseDistractors();
     // A word without a record leaves its place empty; the right place is
     // never given to a wrong word.
     for (int distractor : m_distractors) {
-        const WordRecord* word = TestTables::FirstWord(words, distractor);
+        const WordRecord* word = TestTables::firstWord(words, distractor);
         if (!word)
             continue;
         for (int place = 0; place < int(texts.size()); ++place) {
             if (place != m_rightPlace && texts[place].isEmpty()) {
-                texts[place] = TestTexts::DisplayText(*word);
+                texts[place] = TestTexts::displayText(*word);
                 break;
             }
         }
@@ -430,8 +436,8 @@ void TestForm::btnPlayClick()
     const QString wordsPath = existingTable(kWordsTable);
     if (wordsPath.isEmpty())
         return EnterIdleState();
-    const QList<WordRecord> words = TestTables::ReadWords(wordsPath);
-    if (const WordRecord* word = TestTables::FirstWord(words, m_questionWords.value(m_askedCount))) {
+    const QList<WordRecord> words = TestTables::readWords(wordsPath);
+    if (const WordRecord* word = TestTables::firstWord(words, m_questionWords.value(m_askedCount))) {
         m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
         m_host.DecryptContentFile(kContentPassphrase,
                                   contentPath(QStringLiteral("data\\") + word->word + QStringLiteral(".kvd")),
@@ -472,11 +478,11 @@ void TestForm::CheckAnswer()
         ++m_correctCount;
     } else {
         ++m_wrongCount;
-        SetLabelText(lblAnswerTest, QStringLiteral("Correct Answer is: ") +
+        setCaption(lblAnswerTest, QStringLiteral("Correct Answer is: ") +
                                TestTexts::StripVariantSuffix(m_choices[m_rightPlace]->accessibleName()));
     }
-    SetLabelText(lblMark, TestTexts::MarkText(m_correctCount, m_askedCount));
-    SetLabelText(lblPercentage, TestTexts::PercentText(m_correctCount, m_askedCount));
+    setCaption(lblMark, TestTexts::markText(m_correctCount, m_askedCount));
+    setCaption(lblPercentage, TestTexts::percentText(m_correctCount, m_askedCount));
     const bool good = TestTexts::PercentFromLabel(lblPercentage->text()) >= TestTexts::kGoodPercentage;
     setTextColour(lblPercentage, good ? QColor(Qt::white) : QColor(Qt::red));
 
@@ -508,7 +514,7 @@ void TestForm::finishTest()
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         waitMilliseconds(1500);
     }
-    SetLabelText(lblAnswerTest, kFinished);
+    setCaption(lblAnswerTest, kFinished);
 }
 
 void TestForm::btnNextClick()
@@ -530,13 +536,13 @@ void TestForm::btnStopClick()
         player.StopClip();
     EnterIdleState();
     ResetTestCounters();
-    SetLabelText(lblAnswerTest, QString());
+    setCaption(lblAnswerTest, QString());
 }
 
 void TestForm::tmrTestTimer()
 {
     m_elapsed += 1;
-    SetLabelText(lblTime, TestTexts::TimeText(m_elapsed));
+    setCaption(lblTime, TestTexts::timeText(m_elapsed));
 }
 
 void TestForm::tbarTestEnter()

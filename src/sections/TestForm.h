@@ -78,6 +78,7 @@ private:
     // The table's path, or a blank text after the "Missing file" dialog.
     QString existingTable(const QString& name) const;
     void refuseCategory();
+    void showQuestionLine(const QString& text);
     void showSelectCategoryNotice();
     void setChoicesEnabled(bool enabled);
     void clearChoices();

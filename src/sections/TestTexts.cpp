@@ -23,7 +23,7 @@ double numberFrom(const QString& text)
 }
 }
 
-QString DisplayText(const WordRecord& word)
+QString displayText(const WordRecord& word)
 {
     if (word.category == QLatin1String("British Finger Spelling"))
         return (word.word + QStringLiteral("  (British)")).left(61);
@@ -40,12 +40,12 @@ QString StripVariantSuffix(const QString& text)
     return text.left(std::max<qsizetype>(bracket - 1, 0));
 }
 
-QString MarkText(int correct, int asked)
+QString markText(int correct, int asked)
 {
     return QStringLiteral("%1 / %2").arg(correct).arg(asked);
 }
 
-QString PercentText(int correct, int asked)
+QString percentText(int correct, int asked)
 {
     const double percentage = asked > 0 ? double(correct) / asked * 100 : 0;
     return numberLocale().toString(percentage, 'f', 2) + QLatin1Char('%');
@@ -56,7 +56,7 @@ double PercentFromLabel(const QString& text)
     return numberFrom(text.chopped(std::min<qsizetype>(1, text.size())));
 }
 
-QString TimeText(double seconds)
+QString timeText(double seconds)
 {
     return QStringLiteral("%1 sec").arg(qint64(std::floor(seconds)), 2, 10, QLatin1Char('0'));
 }

@@ -50,7 +50,7 @@ TEST(HighScoreRule, DecidesByTheTableAndTheResult)
         {"category matched without regard to case", table, result("cOlOuRs", 70, 40), Kind::BeatsEntries, {1}},
     };
     for (const Case& c : cases) {
-        const HighScoreDecision decision = HighScoreRule::Decide(c.table, c.result);
+        const HighScoreDecision decision = HighScoreRule::decide(c.table, c.result);
         EXPECT_EQ(decision.kind, c.kind) << c.what;
         EXPECT_EQ(decision.beatenRecords, c.beaten) << c.what;
     }
@@ -59,7 +59,7 @@ TEST(HighScoreRule, DecidesByTheTableAndTheResult)
 TEST(HighScoreRule, NewEntriesAreUpperCasedAndBeatenOnesKeepTheirCategory)
 {
     const TestResult won{QStringLiteral("Food and Drink"), 83.33, QStringLiteral("5 / 6"), 42};
-    const ScoreRecord made = HighScoreRule::NewRecord(won, QStringLiteral("Bea"), QDate(2026, 12, 12));
+    const ScoreRecord made = HighScoreRule::newRecord(won, QStringLiteral("Bea"), QDate(2026, 12, 12));
     EXPECT_EQ(made.category, "FOOD AND DRINK");
     EXPECT_EQ(made.name, "Bea");
     EXPECT_EQ(made.percentage, 83.33);
@@ -68,7 +68,7 @@ TEST(HighScoreRule, NewEntriesAreUpperCasedAndBeatenOnesKeepTheirCategory)
     EXPECT_EQ(made.date, QDate(2026, 12, 12));
 
     ScoreRecord stored = entry("food AND drink", 50, 60);
-    HighScoreRule::Overwrite(stored, won, QStringLiteral("Cy"), QDate(2026, 12, 13));
+    HighScoreRule::overwrite(stored, won, QStringLiteral("Cy"), QDate(2026, 12, 13));
     EXPECT_EQ(stored.category, "food AND drink");
     EXPECT_EQ(stored.name, "Cy");
     EXPECT_EQ(stored.time, 42);

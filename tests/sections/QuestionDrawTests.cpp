@@ -13,13 +13,13 @@ TEST(QuestionDraw, QuestionCountFollowsTheSizeOfTheCategory)
     const std::pair<int, int> cases[] = {{-3, 0}, {0, 0},   {1, 5},     {10, 5},    {11, 10},  {20, 10}, {21, 20},
                                          {30, 20}, {31, 30}, {50, 30},  {51, 50},   {5000, 50}, {5001, 0}};
     for (const auto& [words, questions] : cases)
-        EXPECT_EQ(QuestionDraw::QuestionCount(words), questions) << words << " words";
+        EXPECT_EQ(QuestionDraw::questionCount(words), questions) << words << " words";
 
     // One word more than questions, or the draw could not finish.
     const std::pair<int, bool> drawable[] = {{0, false}, {5, false}, {6, true}, {10, true}, {11, true},
                                              {21, true}, {5000, true}, {5001, false}};
     for (const auto& [words, can] : drawable)
-        EXPECT_EQ(QuestionDraw::CanDrawTest(words), can) << words << " words";
+        EXPECT_EQ(QuestionDraw::canDrawTest(words), can) << words << " words";
 }
 
 TEST(QuestionDraw, QuestionWordsAreAllDifferentWordsOfTheRange)
@@ -28,7 +28,7 @@ TEST(QuestionDraw, QuestionWordsAreAllDifferentWordsOfTheRange)
     for (const Case c : {Case{11, 10}, Case{50, 30}, Case{51, 50}, Case{6, 5}}) {
         for (int round = 0; round < 20; ++round) {
             int pumped = 0;
-            const QList<int> drawn = QuestionDraw::DrawQuestionWords(100, 100 + c.words, c.questions, [&] { ++pumped; });
+            const QList<int> drawn = QuestionDraw::drawQuestionWords(100, 100 + c.words, c.questions, [&] { ++pumped; });
             ASSERT_EQ(drawn.size(), c.questions + 1) << c.words;
             EXPECT_EQ(QSet<int>(drawn.begin(), drawn.end()).size(), c.questions + 1) << c.words;
             for (int word : drawn)
@@ -46,7 +46,7 @@ TEST(QuestionDraw, RepeatedDrawsAreThrownAway)
         return sequence.takeFirst();
     });
     int pumped = 0;
-    const QList<int> drawn = QuestionDraw::DrawQuestionWords(10, 16, 5, [&] { ++pumped; });
+    const QList<int> drawn = QuestionDraw::drawQuestionWords(10, 16, 5, [&] { ++pumped; });
     setRandomFunction(old);
     EXPECT_EQ(drawn, (QList<int>{13, 10, 11, 12, 14, 15}));
     EXPECT_EQ(pumped, 9);
@@ -92,11 +92,11 @@ TEST(TestTexts, ChoicesCarryTheFingerSpellingSuffixesAndTheAnswerDropsThem)
         {word(long57, "American Finger Spelling"), long57 + "  (Am", long57 + " "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TestTexts::DisplayText(c.word), c.shown);
+        EXPECT_EQ(TestTexts::displayText(c.word), c.shown);
         EXPECT_EQ(TestTexts::StripVariantSuffix(c.shown), c.answer);
     }
-    EXPECT_EQ(TestTexts::DisplayText(cases[4].word).size(), 61);
-    EXPECT_EQ(TestTexts::DisplayText(cases[5].word).size(), 62);
+    EXPECT_EQ(TestTexts::displayText(cases[4].word).size(), 61);
+    EXPECT_EQ(TestTexts::displayText(cases[5].word).size(), 62);
     EXPECT_EQ(TestTexts::StripVariantSuffix("(x)"), "");
     EXPECT_EQ(TestTexts::StripVariantSuffix("ab(c"), "a");
 }
@@ -111,14 +111,14 @@ TEST(TestTexts, MarkPercentageAndClockReadBackAsTheyShow)
         {5, 6, "83" + point + "33%", 83.33},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TestTexts::PercentText(c.correct, c.asked), c.percent);
+        EXPECT_EQ(TestTexts::percentText(c.correct, c.asked), c.percent);
         EXPECT_DOUBLE_EQ(TestTexts::PercentFromLabel(c.percent), c.readBack);
     }
-    EXPECT_EQ(TestTexts::MarkText(2, 3), "2 / 3");
+    EXPECT_EQ(TestTexts::markText(2, 3), "2 / 3");
 
     const std::pair<double, QString> clock[] = {{0, "00 sec"}, {7, "07 sec"}, {59, "59 sec"}, {125, "125 sec"}};
     for (const auto& [seconds, text] : clock) {
-        EXPECT_EQ(TestTexts::TimeText(seconds), text);
+        EXPECT_EQ(TestTexts::timeText(seconds), text);
         EXPECT_EQ(TestTexts::SecondsFromLabel(text), seconds);
     }
     EXPECT_EQ(TestTexts::SecondsFromLabel(""), 0);

@@ -28,6 +28,7 @@ void SectionWindow::SetUp()
 
 void SectionWindow::TearDown()
 {
+    m_dialogGuards.clear();
     m_main.reset();
     m_highScore.reset();
     m_messageBox.reset();
@@ -44,9 +45,14 @@ void SectionWindow::clickBanner(const char* name)
     m_main->findChild<PictureButton*>(name)->click();
 }
 
+void SectionWindow::expectDialog(std::function<void(QWidget* dialog)> answer)
+{
+    m_dialogGuards.push_back(std::make_unique<ExpectDialog>(std::move(answer)));
+}
+
 void SectionWindow::answerMessage(SeenMessage* seen, int answer)
 {
-    m_expectedDialogs.push_back(std::make_unique<ExpectDialog>([seen, answer](QWidget* dialog) {
+    expectDialog([seen, answer](QWidget* dialog) {
         auto* ok = dialog->findChild<ClickableLabel*>("lblOk");
         auto* cancel = dialog->findChild<ClickableLabel*>("lblCancel");
         if (!ok || !cancel) {
@@ -59,7 +65,7 @@ void SectionWindow::answerMessage(SeenMessage* seen, int answer)
         seen->okCaption = ok->isVisible() ? ok->text() : QString();
         seen->cancelCaption = cancel->isVisible() ? cancel->text() : QString();
         ClickWidget(ok->isVisible() && (answer == 1 || !cancel->isVisible()) ? ok : cancel);
-    }));
+    });
 }
 
 SeenMessage SectionWindow::expectMessage(const std::function<void()>& action, int answer)
@@ -72,7 +78,7 @@ SeenMessage SectionWindow::expectMessage(const std::function<void()>& action, in
 
 void SectionWindow::answerNameThenMessage(const QString& name, SeenMessage* seen)
 {
-    m_expectedDialogs.push_back(std::make_unique<ExpectDialog>([this, name, seen](QWidget* dialog) {
+    expectDialog([this, name, seen](QWidget* dialog) {
         if (dialog != m_highScore.get()) {
             ADD_FAILURE() << "expected the name dialog, found " << dialog->objectName().toStdString();
             dialog->close();
@@ -81,5 +87,5 @@ void SectionWindow::answerNameThenMessage(const QString& name, SeenMessage* seen
         dialog->findChild<QLineEdit*>("edtName")->setText(name);
         answerMessage(seen);
         ClickWidget(dialog->findChild<ClickableLabel*>("lblSave"));
-    }));
+    });
 }

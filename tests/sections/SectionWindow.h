@@ -39,8 +39,10 @@ protected:
     // Clicks the banner button `name` ("btnTest", "btnScore", ...).
     void clickBanner(const char* name);
 
-    // Each expected dialog is a guard that lives until the test ends: a
-    // dialog that never came fails the test then.
+    // Answers the next modal dialog with `answer`; the guard lives until the
+    // test ends, and the test fails when no dialog came.
+    void expectDialog(std::function<void(QWidget* dialog)> answer);
+
     // Answers the next message box with its visible button (the left-hand
     // one when both show, unless `answer` is 2) and records what it said.
     void answerMessage(SeenMessage* seen, int answer = 1);
@@ -54,7 +56,7 @@ protected:
     std::unique_ptr<ShowMessageForm> m_messageBox;
     std::unique_ptr<HighScoreForm> m_highScore;
     FakeMediaDevice* m_device = nullptr;  // owned by the main window's player
-    std::vector<std::unique_ptr<ExpectDialog>> m_expectedDialogs;
+    std::vector<std::unique_ptr<ExpectDialog>> m_dialogGuards;
     WaitFunction m_oldWait;
     QList<int> m_waits;
 };

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
@@ -279,9 +280,14 @@ TEST_F(TestSectionTest, ACategoryTooSmallForATestIsRefused)
 TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSection)
 {
     QFile::remove(m_folder.path() + "vdata.dat");
-    ExpectDialog dialog(acceptDialog);
+    QString seen;
+    expectDialog([&seen](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            seen = box->text();
+        AcceptDialog(dialog);
+    });
     selectCategory("ALL CATEGORIES");
-    EXPECT_EQ(dialog.text(), "Missing file: \n" + m_folder.path() + " vdata.dat");
+    EXPECT_EQ(seen, "Missing file: \n" + m_folder.path() + " vdata.dat");
     EXPECT_EQ(test->state(), TestForm::TestState::Idle);
     EXPECT_TRUE(player().currentFileName().isEmpty());
 }
@@ -410,13 +416,14 @@ protected:
     {
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
+        WriteSmallTipContent(m_folder);
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
         const QStringList letters = {"A", "B", "C", "D", "E", "F"};
         WriteWordClips(m_folder, letters);
         QList<FixtureWord> words;
         for (int i = 0; i < letters.size(); ++i)
             words.append({i + 1, "British Finger Spelling", letters[i]});
         WriteTestTables(m_folder, {{1, 6, "British Finger Spelling"}}, words);
-        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
     }
 };
 }
