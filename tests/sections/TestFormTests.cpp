@@ -284,7 +284,7 @@ TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSecti
     expectDialog([&seen](QWidget* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             seen = box->text();
-        AcceptDialog(dialog);
+        acceptDialog(dialog);
     });
     selectCategory("ALL CATEGORIES");
     EXPECT_EQ(seen, "Missing file: \n" + m_folder.path() + " vdata.dat");
