@@ -17,9 +17,9 @@ declare -A allowed=(
 )
 # Platform headers that need the windowing system; the widget-free layers
 # and the platform's own core part must not include them.
-gui_headers="platform/PlainMessage.h|platform/ScreenSize.h|platform/PictureFile.h|platform/ControlHint.h"
+gui_headers="platform/PlainMessage.h|platform/ScreenSize.h|platform/PictureFile.h"
 widget_free="content"
-platform_gui_sources="PlainMessage ScreenSize PictureFile ControlHint"
+platform_gui_sources="PlainMessage ScreenSize PictureFile"
 
 status=0
 report() { echo "layer violation: $1"; status=1; }

@@ -10,7 +10,7 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
-#include "platform/ControlHint.h"
+#include "sections/AccessibleText.h"
 #include "platform/PlainMessage.h"
 #include "platform/ScreenSize.h"
 #include "platform/Seams.h"

@@ -16,6 +16,12 @@ void setAccessibleTexts(QWidget* control)
     setAccessibleTexts(control, QString());
 }
 
+void setControlHint(QWidget* control, const QString& hint, const QString& caption)
+{
+    control->setToolTip(hint);
+    setAccessibleTexts(control, caption.trimmed());
+}
+
 void setCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);

@@ -3,8 +3,9 @@
 // accessibility bus, reads for a control: its accessible name is its caption,
 // or its hint where it has no caption, and its description is its hint.
 
+#include <QString>
+
 class QLabel;
-class QString;
 class QWidget;
 
 // Sets both from `caption` and the control's hint (its tool tip); call it
@@ -13,6 +14,9 @@ class QWidget;
 void setAccessibleTexts(QWidget* control, const QString& caption);
 // For a control without a caption: the hint names it.
 void setAccessibleTexts(QWidget* control);
+// Gives `control` its hint (the tool tip) and the accessible texts that
+// follow from it and from `caption`.
+void setControlHint(QWidget* control, const QString& hint, const QString& caption = {});
 // Sets a label's caption and the accessible texts that follow it (the hint
 // names the label while its caption is blank).
 void setCaption(QLabel* label, const QString& caption);
