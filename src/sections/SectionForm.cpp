@@ -4,6 +4,11 @@
 #include "sections/AccessibleText.h"
 #include "sections/Look.h"
 
+#include "player/ClipPlayer.h"
+#include "player/TrackBar.h"
+#include "sections/SectionHost.h"
+
+#include <QFileInfo>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -24,6 +29,24 @@ void SectionForm::setBackgroundPicture(const QString& name)
     skin->setGeometry(rect());
     setAccessibleTexts(skin, QStringLiteral("Background picture"));
     skin->lower();
+}
+
+void SectionForm::takeTrackBarFocus(TrackBar* trackBar)
+{
+    ClipPlayer& player = m_host.MediaPlayer();
+    player.stopSlowPlayTimer();
+    trackBar->attachChangeHandler();
+    if (player.state() != ClipPlayer::State::None)
+        trackBar->setMaximum(player.length());
+}
+
+void SectionForm::seekToTrackBarPosition(int position)
+{
+    ClipPlayer& player = m_host.MediaPlayer();
+    if (player.state() == ClipPlayer::State::None || !QFileInfo::exists(player.currentFileName()))
+        return;
+    player.stopTimers();
+    player.seek(position);
 }
 
 // Showing or hiding the whole main window (minimising, restoring) is not a

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class SectionHost;
+class TrackBar;
 
 class SectionForm : public QWidget {
     Q_OBJECT
@@ -24,6 +25,13 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+    // A section's track bar got the focus: stepping stops, and from now on
+    // moving its thumb seeks in the loaded clip.
+    void takeTrackBarFocus(TrackBar* trackBar);
+    // The thumb moved while the track bar seeks: play and stepping stop and
+    // the clip shows the frame at `position`, when the clip's file exists.
+    void seekToTrackBarPosition(int position);
 
     // Puts the background picture `name` (drawn by the artwork) under the form.
     void setBackgroundPicture(const QString& name);

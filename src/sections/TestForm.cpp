@@ -547,18 +547,10 @@ void TestForm::tmrTestTimer()
 
 void TestForm::tbarTestEnter()
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    player.stopSlowPlayTimer();
-    tbarTest->attachChangeHandler();
-    if (IsNonBlank(player.currentFileName()))
-        tbarTest->setMaximum(player.length());
+    takeTrackBarFocus(tbarTest);
 }
 
 void TestForm::tbarTestChange(int position)
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    if (!QFileInfo::exists(player.currentFileName()))
-        return;
-    player.stopTimers();
-    player.seek(position);
+    seekToTrackBarPosition(position);
 }

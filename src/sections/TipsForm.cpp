@@ -235,18 +235,10 @@ void TipsForm::btnSlowMotionClick()
 
 void TipsForm::tbarTipsEnter()
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    player.stopSlowPlayTimer();
-    tbarTips->attachChangeHandler();
-    if (IsNonBlank(player.currentFileName()))
-        tbarTips->setMaximum(player.length());
+    takeTrackBarFocus(tbarTips);
 }
 
 void TipsForm::tbarTipsChange()
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    if (!IsNonBlank(player.currentFileName()) || !QFileInfo::exists(player.currentFileName()))
-        return;
-    player.stopTimers();
-    player.seek(tbarTips->value());
+    seekToTrackBarPosition(tbarTips->value());
 }

@@ -297,18 +297,10 @@ void TutorForm::reloadTree()
 
 void TutorForm::tbarTutorEnter()
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    player.stopSlowPlayTimer();
-    tbarTutor->attachChangeHandler();
-    if (player.state() != ClipPlayer::State::None)
-        tbarTutor->setMaximum(player.length());
+    takeTrackBarFocus(tbarTutor);
 }
 
 void TutorForm::tbarTutorChange()
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    if (!QFileInfo::exists(player.currentFileName()))
-        return;
-    player.stopTimers();
-    player.seek(tbarTutor->value());
+    seekToTrackBarPosition(tbarTutor->value());
 }
