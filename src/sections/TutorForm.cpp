@@ -15,7 +15,6 @@
 #include "sections/TabFocus.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
