@@ -4,7 +4,6 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
 #include "platform/Events.h"
-#include "platform/PlainMessage.h"
 #include "platform/RunRecords.h"
 
 #include <QDir>
