@@ -1,5 +1,7 @@
 #include "DocumentRoot.h"
 
+#include "FormObjectPainter.h"
+#include "FormReader.h"
 #include "LongRunBreaker.h"
 #include "PageEncoding.h"
 #include "ResourceDocument.h"
@@ -46,6 +48,7 @@ bool isWordChar(QChar c)
 }
 
 TDocumentRoot::TDocumentRoot()
+    : m_formPainter(std::make_unique<FormObjectPainter>(m_forms))
 {
     newDocument();
 }
@@ -153,6 +156,10 @@ void TDocumentRoot::newDocument()
     m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); },
                                                     [this](const QUrl& name) { return loadStyleSheet(name); });
     m_document->setDocumentMargin(0);
+    m_document->documentLayout()->registerHandler(kFormObjectType, m_formPainter.get());
+    m_forms.clear();
+    m_formControlAt.clear();
+    m_formControlPosition.clear();
     m_document->setUndoRedoEnabled(false);
     m_plainText = false;
     m_document->setDefaultFont(defaultFont());
@@ -195,6 +202,8 @@ void TDocumentRoot::loadHtml(const ParsedPage& page)
     m_document->setHtml(html);
     if (html.size() != page.html.size())
         noteInsertedBreaks();
+    m_forms = page.forms;
+    placeFormControls();
 
     // The page colour and background picture are drawn by the viewer, tiled
     // to the scroll offsets, so the root frame draws none.
@@ -264,18 +273,16 @@ void TDocumentRoot::scanDocument()
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
+            if (format.isImageFormat())
                 m_images.append({fragment.position(), format.toImageFormat().name()});
-                if (!format.isAnchor())
-                    continue;
-            }
-            if (!format.isAnchor())
-                continue;
+            // Names come from A NAME and from any element's ID.
             for (const QString& name : format.anchorNames()) {
                 const QString upper = name.toUpper();
                 if (!m_anchors.contains(upper))
                     m_anchors.insert(upper, fragment.position());
             }
+            if (!format.isAnchor())
+                continue;
             const QString href = format.anchorHref();
             if (href.isEmpty())
                 continue;
@@ -413,6 +420,83 @@ QRect TDocumentRoot::linkRect(int linkIndex) const
         }
     }
     return rect;
+}
+
+// Turns each placeholder picture "oruk-form:N" into the inline object that
+// draws control N, in the font of the text around it.
+void TDocumentRoot::placeFormControls()
+{
+    if (m_forms.count() == 0)
+        return;
+    QList<QPair<int, int>> found;  // position, control
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            if (!name.startsWith(kFormPlaceholderScheme))
+                continue;
+            bool ok = false;
+            const int index = name.mid(kFormPlaceholderScheme.size()).toInt(&ok);
+            if (ok && index >= 0 && index < m_forms.count())
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    found.append({it.fragment().position() + i, index});
+        }
+    }
+    QTextCursor cursor(m_document.get());
+    for (const auto& [position, index] : std::as_const(found)) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat object;
+        object.setFont(cursor.charFormat().font());
+        object.setObjectType(kFormObjectType);
+        object.setProperty(kFormControlProperty, index);
+        cursor.setCharFormat(object);
+        m_formControlAt.insert(position, index);
+        m_formControlPosition.insert(index, position);
+    }
+}
+
+int TDocumentRoot::formControlAt(QPointF point) const
+{
+    if (m_formControlAt.isEmpty())
+        return -1;
+    const int index = charIndexAt(point, true);
+    if (index < 0)
+        return -1;
+    for (int at : {index, index - 1}) {
+        const auto found = m_formControlAt.constFind(at);
+        if (found != m_formControlAt.constEnd() && formControlRect(*found).contains(point.toPoint()))
+            return *found;
+    }
+    return -1;
+}
+
+QRect TDocumentRoot::formControlRect(int index) const
+{
+    const auto found = m_formControlPosition.constFind(index);
+    if (found == m_formControlPosition.constEnd())
+        return {};
+    QTextCursor cursor(m_document.get());
+    cursor.setPosition(*found + 1);
+    const QSizeF size = FormObjectPainter::controlSize(m_forms.control(index), cursor.charFormat().font());
+    return inlineObjectRect(*found, size.height());
+}
+
+QRect TDocumentRoot::inlineObjectRect(int position, qreal height) const
+{
+    const QTextBlock block = m_document->findBlock(position);
+    if (!block.isValid() || !block.layout())
+        return {};
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    if (!line.isValid())
+        return {};
+    const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
+    const qreal x1 = line.cursorToX(position - block.position());
+    const qreal x2 = line.cursorToX(position - block.position() + 1);
+    const qreal top = origin.y() + line.y() + line.ascent() - height;
+    return QRect(qRound(origin.x() + std::min(x1, x2)), qRound(top), qRound(std::abs(x2 - x1)), qRound(height));
 }
 
 QRect TDocumentRoot::imageRect(int position) const

@@ -9,6 +9,7 @@
 // top-left of the formatted text, margins excluded. No widgets here.
 
 #include "DocumentPictures.h"
+#include "HtmlForms.h"
 #include "HtmlParser.h"
 #include "HtmlTypes.h"
 
@@ -25,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+class FormObjectPainter;
 class QPainter;
 class QTextCharFormat;
 class ResourceDocument;
@@ -88,6 +90,12 @@ public:
     int linkIndexAt(QPointF point) const;  // -1 when none
     const QList<DocumentLink>& links() const { return m_links; }
     THtmlImage imageAt(QPointF point) const;
+
+    // The page's forms; their controls are inline objects of the document.
+    HtmlForms& forms() { return m_forms; }
+    const HtmlForms& forms() const { return m_forms; }
+    int formControlAt(QPointF point) const;  // -1 when none
+    QRect formControlRect(int index) const;
     QString wordAt(int index, int* start = nullptr, int* end = nullptr) const;
 
     // The top-level section holding `y` and the offset into it.
@@ -135,12 +143,18 @@ private:
     QList<QRect> rectsOfPicture(const QUrl& name) const;
     void buildSectionTops() const;
     void noteInsertedBreaks();
+    void placeFormControls();
+    QRect inlineObjectRect(int position, qreal height) const;
     QString withoutInsertedBreaks(QString text) const;
 
     DocumentDefaults m_defaults;
     DocumentPictures m_pictures;
     std::unique_ptr<ResourceDocument> m_document;
     QList<DocumentLink> m_links;
+    HtmlForms m_forms;
+    std::unique_ptr<FormObjectPainter> m_formPainter;
+    QHash<int, int> m_formControlAt;  // document position -> control index
+    QHash<int, int> m_formControlPosition;  // control index -> document position
     QHash<QString, int> m_anchors;  // upper-cased name -> character index
     QList<QPair<int, QString>> m_images;  // position, reference as written
     QSet<int> m_visited;

@@ -1,87 +1,13 @@
 #include "HtmlParser.h"
 
+#include "FormReader.h"
+#include "HtmlTag.h"
 #include "NestingGuard.h"
 
 #include <QHash>
 #include <QSet>
 
 namespace {
-
-bool isSpace(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-bool isNameChar(QChar c)
-{
-    return !isSpace(c) && c != QLatin1Char('>') && c != QLatin1Char('/') && c != QLatin1Char('=');
-}
-
-struct Tag {
-    QString name;  // lower case; "/name" for an end tag
-    QHash<QString, QString> attributes;  // lower-case names, decoded values
-    qsizetype end = 0;                   // index just past ">"
-};
-
-// Reads the tag that starts at `start` ("<"). Attribute values may hold ">"
-// inside quotes; an unterminated tag ends the text.
-Tag readTag(const QString& s, qsizetype start, bool wantAttributes)
-{
-    Tag tag;
-    const qsizetype n = s.size();
-    qsizetype i = start + 1;
-    const qsizetype nameStart = i;
-    if (i < n && s.at(i) == QLatin1Char('/'))
-        ++i;
-    while (i < n && isNameChar(s.at(i)))
-        ++i;
-    tag.name = s.mid(nameStart, i - nameStart).toLower();
-    while (i < n && s.at(i) != QLatin1Char('>')) {
-        const QChar c = s.at(i);
-        if (isSpace(c) || c == QLatin1Char('/')) {
-            ++i;
-            continue;
-        }
-        const qsizetype keyStart = i;
-        while (i < n && isNameChar(s.at(i)))
-            ++i;
-        if (i == keyStart) {  // a stray "="
-            ++i;
-            continue;
-        }
-        const QString key = s.mid(keyStart, i - keyStart);
-        while (i < n && isSpace(s.at(i)))
-            ++i;
-        QString value;
-        if (i < n && s.at(i) == QLatin1Char('=')) {
-            ++i;
-            while (i < n && isSpace(s.at(i)))
-                ++i;
-            if (i < n && (s.at(i) == QLatin1Char('"') || s.at(i) == QLatin1Char('\''))) {
-                const QChar quote = s.at(i);
-                const qsizetype close = s.indexOf(quote, i + 1);
-                const qsizetype stop = close < 0 ? n : close;
-                value = s.mid(i + 1, stop - i - 1);
-                i = close < 0 ? n : close + 1;
-            } else {
-                const qsizetype valueStart = i;
-                while (i < n && !isSpace(s.at(i)) && s.at(i) != QLatin1Char('>'))
-                    ++i;
-                value = s.mid(valueStart, i - valueStart);
-            }
-        }
-        if (wantAttributes)
-            tag.attributes.insert(key.toLower(), THtmlParser::decodeEntities(value));
-    }
-    tag.end = i < n ? i + 1 : n;
-    return tag;
-}
-
-qsizetype findEndTag(const QString& s, qsizetype from, QLatin1String endTag)
-{
-    const qsizetype at = s.indexOf(endTag, from, Qt::CaseInsensitive);
-    return at < 0 ? s.size() : at;
-}
 
 QStringList includeParams(const QString& body)
 {
@@ -96,7 +22,7 @@ QStringList includeParams(const QString& body)
                 current += c;
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
-        } else if (isSpace(c)) {
+        } else if (isHtmlSpace(c)) {
             if (!current.isEmpty())
                 params << current;
             current.clear();
@@ -157,6 +83,7 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
     qsizetype copied = 0;  // s[0, copied) is already in `out`
     bool rewritten = false;
     NestingGuard guard;
+    FormReader forms(page.forms);
     // Replaces s[from, to) in the output.
     const auto replace = [&](qsizetype from, qsizetype to, const QString& with) {
         if (!rewritten) {
@@ -200,28 +127,42 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
         }
         // Only a few tags matter; the rest are skipped without reading
         // their attributes.
-        static const QSet<QString> wanted = {"a", "img", "meta", "base", "body", "title", "bgsound", "script", "style", "input", "link"};
+        static const QSet<QString> wanted = {"a", "img", "meta", "base", "body", "title", "bgsound", "script", "style", "input", "link",
+                                              "form", "select", "textarea", "button"};
         const qsizetype nameStart = lt + (endTag ? 2 : 1);
         qsizetype nameEnd = nameStart;
-        while (nameEnd < n && isNameChar(s.at(nameEnd)))
+        while (nameEnd < n && isTagNameChar(s.at(nameEnd)))
             ++nameEnd;
         const QString name = s.mid(nameStart, nameEnd - nameStart).toLower();
         const bool interesting = !endTag && wanted.contains(name);
-        const Tag tag = readTag(s, lt, interesting);
+        const HtmlTag tag = readHtmlTag(s, lt, interesting);
         i = tag.end;
+        if (!endTag && (name == QLatin1String("input") || name == QLatin1String("select")
+                        || name == QLatin1String("textarea") || name == QLatin1String("button"))) {
+            // The control, with its options or text, becomes one inline object.
+            const FormReader::Read control = forms.readControl(s, lt, tag);
+            replace(lt, control.end, control.replacement);
+            i = control.end;
+            continue;
+        }
         if (!guard.admit(name, endTag)) {
             replace(lt, tag.end, QString());
             continue;
         }
+        if (endTag && name == QLatin1String("form"))
+            forms.closeForm();
         if (!interesting)
             continue;
         const auto attr = [&](const char* key) { return tag.attributes.value(QLatin1String(key)); };
         if (name == QLatin1String("a")) {
             if (tag.attributes.contains(QStringLiteral("href")) && !page.linkTargets.contains(attr("href")))
                 page.linkTargets.insert(attr("href"), attr("target"));
-        } else if (name == QLatin1String("img") || name == QLatin1String("input")) {
+        } else if (name == QLatin1String("img")) {
             if (!attr("src").isEmpty())
                 page.pictureSources << attr("src");
+        } else if (name == QLatin1String("form")) {
+            forms.openForm(tag);
+
         } else if (name == QLatin1String("meta")) {
             if (onMeta)
                 onMeta(attr("http-equiv"), attr("name"), attr("content"));

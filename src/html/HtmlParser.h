@@ -8,6 +8,8 @@
 // type is given "text/css", the only kind Qt reads. It never builds a
 // document itself.
 
+#include "HtmlForms.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,7 @@ struct ParsedPage {
     QString bodyVisitedLink;
     QHash<QString, QString> linkTargets;  // HREF -> TARGET of the page's links
     QStringList pictureSources;           // every picture reference as written
+    HtmlForms forms;                      // form controls, each replaced by a placeholder picture
 };
 
 class THtmlParser {

@@ -119,7 +119,7 @@ void HtmlPointer::move(QMouseEvent* event)
     const int link = root.linkIndexAt(doc);
     const bool pictureEvents = m_host.wantsPictureEvents();
     const THtmlImage image = pictureEvents ? root.imageAt(doc) : THtmlImage();
-    if (link >= 0)
+    if (link >= 0 || root.formControlAt(doc) >= 0)
         setCursorShape(Qt::PointingHandCursor);
     else if (image.isValid())
         setCursorShape(Qt::ArrowCursor);
@@ -216,6 +216,12 @@ void HtmlPointer::release(QMouseEvent* event)
     m_selecting = false;
     const bool wentDownHere = m_leftDown;
     m_leftDown = false;
+    const int control = wentDownHere ? root.formControlAt(doc) : -1;
+    if (control >= 0) {
+        m_linkJustClicked = true;
+        m_host.formControlClicked(control, doc.toPoint());
+        return;
+    }
     if (wentDownHere && link >= 0 && root.selectionStart() >= root.selectionEnd()) {
         m_url = root.links().at(link).href;
         m_target = root.links().at(link).target;

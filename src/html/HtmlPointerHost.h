@@ -49,4 +49,6 @@ public:
     virtual void rightClicked(const TRightClickParameters& parameters) = 0;
     virtual void doubleClicked(Qt::KeyboardModifiers shift, QPoint surfacePoint) = 0;
     virtual void linkClicked(const QString& url) = 0;
+    // A click on a form control's area activates the control.
+    virtual void formControlClicked(int index, QPoint documentPoint) = 0;
 };

@@ -47,10 +47,14 @@ public:
     std::function<void(const QString& src, bool& handled)> OnHotSpotClick;
     std::function<void(const QString& src, std::optional<QByteArray>& stream)> OnImageRequest;
     std::function<void(const QString& name, const QString& language, const QString& script)> OnScript;
-    // Never called: the document model has no form controls (forms show
-    // their text only).
+    // When assigned, the page's forms submit through it: after the click
+    // that submitted has been handled, with the form's action, target (the
+    // page's base target when the form names none), encoding type and
+    // method, and its data set as "name=value" lines.
     std::function<void(const QString& action, const QString& target, const QString& encType,
                        const QString& method, const QStringList& results)> OnFormSubmit;
+    // A click on a form control that has an ONCLICK attribute.
+    std::function<void(const FormControl& control, const QString& onClick)> OnObjectClick;
     std::function<void()> OnHistoryChange;
     std::function<void(bool processingOn)> OnProcessing;
     std::function<void(const QString& command, const QStringList& params, QString& text)> OnInclude;
@@ -123,6 +127,9 @@ public:
     void setVScrollBarPosition(int position);
     int hScrollBarPosition() const { return m_hPos; }
 
+    // The editor over the form control being typed into, or null.
+    QWidget* formEditor() const { return m_editor; }
+
     // State.
     QString currentFile() const { return m_currentFile; }
     THtmlFileType currentFileType() const { return m_fileType; }
@@ -152,6 +159,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Scroll { Invalidate, MovePixels };
@@ -195,6 +203,7 @@ private:
     void rightClicked(const TRightClickParameters& parameters) override;
     void doubleClicked(Qt::KeyboardModifiers shift, QPoint surfacePoint) override;
     void linkClicked(const QString& url) override;
+    void formControlClicked(int index, QPoint documentPoint) override;
 
     // HtmlNavigator::Host
     HistoryPage currentPage() const override;
@@ -221,6 +230,13 @@ private:
     void afterSizeChange();
     void busySetter(const std::function<void()>& change);
     LinkContext linkContext() const;
+    // Form controls (HtmlViewForms.cpp).
+    void startEditing(int index);
+    void stopEditing();
+    void placeEditor();
+    void chooseFromList(int index);
+    void submitForm(int form, int submitter, QPoint imagePoint);
+    void repaintFormControl(int index);
 
     TDocumentRoot m_root;
     THtmlParser m_parser;
@@ -229,6 +245,8 @@ private:
     QScrollBar* m_vScrollBar = nullptr;
     QScrollBar* m_hScrollBar = nullptr;
     std::unique_ptr<HtmlPointer> m_pointer;
+    QWidget* m_editor = nullptr;  // the field being typed into, over its control
+    int m_editing = -1;           // its control
     int m_thickness = 16;
 
     DocumentDefaults m_defaults;

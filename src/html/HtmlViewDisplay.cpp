@@ -48,6 +48,7 @@ void THtmlView::formatDocument()
     m_documentWidth = std::min(f.widestLine + 2 * m_leftMargin, kMaxDocumentWidth);
     m_linkTargets.clear();
     arrangeScrollBars();
+    placeEditor();
 }
 
 void THtmlView::arrangeScrollBars()
@@ -121,6 +122,7 @@ void THtmlView::setVerticalPosition(int position, Scroll how)
         m_paintPanel->scroll(0, -delta);
     else
         m_paintPanel->update();
+    placeEditor();
 }
 
 void THtmlView::setHorizontalPosition(int position)
@@ -130,8 +132,10 @@ void THtmlView::setHorizontalPosition(int position)
     m_hPos = clamped;
     const QSignalBlocker block(m_hScrollBar);
     m_hScrollBar->setValue(clamped);
-    if (changed)
+    if (changed) {
         m_paintPanel->update();
+        placeEditor();
+    }
 }
 
 void THtmlView::setVScrollBarPosition(int position)

@@ -127,6 +127,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         ~Leave() { view->setProcessing(wasBusy); }
     } leave{this, wasBusy};
 
+    stopEditing();
     m_navigator.clearRefresh();
     m_root.setDefaults(m_defaults);
     m_root.setViewImages(m_viewImages);
@@ -179,6 +180,7 @@ void THtmlView::ClearDocument()
 {
     if (m_processing)
         return;
+    stopEditing();
     m_root.setDefaults(m_defaults);
     m_root.clear();
     m_title.clear();

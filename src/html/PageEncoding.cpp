@@ -23,7 +23,7 @@ bool isSingleByteWestern(const QByteArray& name)
 
 }
 
-QString decodeWindows1252(const QByteArray& bytes)
+QString decodePageAsWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -51,7 +51,7 @@ QString decodePage(const QByteArray& bytes, PageKind kind)
     if (kind == PageKind::Html) {
         const QByteArray named = metaCharset(bytes);
         if (isSingleByteWestern(named))
-            return decodeWindows1252(bytes);
+            return decodePageAsWindows1252(bytes);
         if (!named.isEmpty()) {
             QStringDecoder decoder(named.constData(), QStringConverter::Flag::Stateless);
             if (decoder.isValid())
@@ -60,5 +60,5 @@ QString decodePage(const QByteArray& bytes, PageKind kind)
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    return utf8.hasError() ? decodePageAsWindows1252(bytes) : text;
 }

@@ -16,4 +16,4 @@ QString decodePage(const QByteArray& bytes, PageKind kind);
 QByteArray metaCharset(const QByteArray& bytes);
 
 // Windows-1252 to text; the five unassigned bytes stand for themselves.
-QString decodeWindows1252(const QByteArray& bytes);
+QString decodePageAsWindows1252(const QByteArray& bytes);

@@ -1,6 +1,6 @@
 #include "sections/TestForm.h"
 
-#include "app/artwork/Artwork.h"
+#include "artwork/Artwork.h"
 #include "content/TempFileList.h"
 #include "content/TestTables.h"
 #include "content/TextHelpers.h"

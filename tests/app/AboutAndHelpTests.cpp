@@ -33,6 +33,7 @@ protected:
         WriteEncipheredPictures(m_folder);
         WriteWordTree(m_folder, SmallWordTree());
         WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
+        WriteTestTables(m_folder, SmallTestRanges(), SmallTestWords());
         MainWindowOptions options;
         options.fileVersion = QStringLiteral("3.1.4.0");
         options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };

@@ -24,7 +24,7 @@ TEST(DialogDriver, GuardThatEndedNeverAnswersALaterDialog)
         "not shown");
 
     QMessageBox box(QMessageBox::Information, "Velorin Oruk Pro", "a later dialog", QMessageBox::Ok);
-    ExpectDialog current(AcceptDialog);
+    ExpectDialog current(acceptDialog);
     EXPECT_EQ(box.exec(), QMessageBox::Ok);
     EXPECT_FALSE(oldGuardAnswered);
     EXPECT_TRUE(current.seen());
@@ -33,7 +33,7 @@ TEST(DialogDriver, GuardThatEndedNeverAnswersALaterDialog)
 
 TEST(DialogDriver, WaitsForADialogShownLater)
 {
-    ExpectDialog later(AcceptDialog);
+    ExpectDialog later(acceptDialog);
     QTimer::singleShot(50, [] { QMessageBox::information(nullptr, "Velorin Oruk Pro", "shown by a timer"); });
     EXPECT_TRUE(later.wait());
     EXPECT_EQ(later.text(), "shown by a timer");

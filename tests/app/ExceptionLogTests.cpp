@@ -31,10 +31,9 @@ protected:
     // Raises `message` through the handler, closing its dialog; returns the dialog's text.
     QString raise(const QString& message)
     {
-        QString shown;
-        AcceptNextModal(&shown);
+        ExpectDialog dialog(AcceptDialog);
         OrukApplication::handleException(std::make_exception_ptr(AppError(message)));
-        return shown;
+        return dialog.text();
     }
 
     QList<QByteArray> logLines() const

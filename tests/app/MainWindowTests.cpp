@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, SmallScreenMovesTheWindowToTheTop)
 TEST_F(MainWindowTest, PlainPictureThatCannotBeDeletedIsShownBeforeTheDecipheringFails)
 {
     m_folder.write("images/btnTips.jpg/inside", "a folder cannot be deleted as a file");
-    ExpectDialog notice(AcceptDialog);
+    ExpectDialog notice(acceptDialog);
     EXPECT_THROW(window(), AppError);
     EXPECT_EQ(notice.text(), "Unable to delete: " + m_folder.path() + "images/btnTips.jpg");
 }

@@ -121,7 +121,7 @@ TEST(ContentFiles, ExitRemovesEveryTemporaryPairAlsoAfterFailedDeciphering)
                  AppError);
     EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/missing.kvd", tempFiles.newCopyName(".html")),
                  AppError);
-    EXPECT_EQ(entriesOf(folder.tempPath()).size(), 1 + 2 * 2 + 2 + 1) << "first file, two clip pairs, a pair, a lone .tmp";
+    EXPECT_EQ(entriesOf(folder.tempPath()).size(), 1 + 4 * 2) << "the list's own file and four whole pairs";
 
     cleanUpAtExit(tempFiles);
     EXPECT_EQ(entriesOf(folder.tempPath()), QStringList());

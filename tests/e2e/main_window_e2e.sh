@@ -39,8 +39,8 @@ pixel_at() {
   import -window "$main" "$work/window.png" 2>/dev/null
   convert "$work/window.png" -format "%[pixel:p{$1,$2}]" info:
 }
-tutor_tree_white() {
-  case "$(pixel_at "$1" "$2")" in white|"srgb(255,255,255)") return 0 ;; *) return 1 ;; esac
+tutor_video_black() {
+  case "$(pixel_at "$1" "$2")" in black|"srgb(0,0,0)") return 0 ;; *) return 1 ;; esac
 }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -67,12 +67,12 @@ for section in Tutor Test Scores Tips Tutor; do
   program_running || { echo "FAIL: the program ended after the $section click"; exit 1; }
   echo "$section shown"
 done
-# The Tutor shows its white word tree where the Tips section has only its
-# background: 140 pixels in, 250 below the top strip.
+# The Tutor shows its black video panel where the Tips section, with no tip
+# chosen, has only its background: 500 pixels in, 150 below the top strip.
 height=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
 menu=$((height - 515))
-wait_until 10 tutor_tree_white 140 $((menu + 85 + 250)) \
-  || { echo "FAIL: the Tutor's word tree is not drawn"; exit 1; }
+wait_until 10 tutor_video_black 500 $((menu + 85 + 150)) \
+  || { echo "FAIL: the Tutor's video panel is not drawn"; exit 1; }
 
 # File, then Exit: the press returns only when the exit question has been
 # answered, so it runs beside the rest.

@@ -111,7 +111,7 @@ TEST_P(GoldenPicture, PageRendersAsStored)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, GoldenPicture, testing::Values("text", "lists", "links"));
+INSTANTIATE_TEST_SUITE_P(Pages, GoldenPicture, testing::Values("text", "lists", "links", "forms"));
 
 TEST(GoldenPictureComparison, ToleratesNoiseButNotAChangedPage)
 {

@@ -11,7 +11,7 @@
 TEST(HtmlViewLoading, AnchorInTheNameScrollsToItIgnoringCase)
 {
     PageFolder folder;
-    const QString page = folder.write("page.htm", longPage(400));
+    const QString page = folder.write("page.htm", longPage(400, "<h2 id=\"top\">Top</h2>"));
     THtmlView view;
     view.resize(300, 200);
     view.LoadDocumentFile(page + "#middle");
@@ -22,6 +22,7 @@ TEST(HtmlViewLoading, AnchorInTheNameScrollsToItIgnoringCase)
     EXPECT_EQ(view.vScrollBarPosition(), anchorY);
     EXPECT_TRUE(view.VisitedList().contains(page + "#middle"));
     EXPECT_TRUE(view.ScrollToAnchor("#MiDdLe"));
+    EXPECT_TRUE(view.ScrollToAnchor("#Top")) << "an element's ID names an anchor too";
     EXPECT_FALSE(view.ScrollToAnchor("nowhere"));
 }
 

@@ -259,7 +259,7 @@ TEST_F(ClipPlayerTest, AFailedOpenIsReportedOnceAndLeavesNoClipBehind)
     };
     for (const Case& c : cases) {
         m_fake->failOpenWith("unsupported");
-        ExpectDialog notice(AcceptDialog);
+        ExpectDialog notice(acceptDialog);
         if (c.slow)
             m_player->SlowPlayClip(150, clip, &m_bar, &m_panel);
         else

@@ -279,21 +279,25 @@ TEST_F(ScoresTest, NameDialogKeepsTheLastNameAndTakesItHoweverItCloses)
     EXPECT_EQ(m_highScore->findChild<ClickableLabel*>("lblSave")->text(), "Save");
 
     // Enter closes it.
-    WhenModalShown([&](QWidget*) {
-        EXPECT_TRUE(edit->hasFocus());
-        EXPECT_EQ(edit->selectedText(), "<Player name>");
-        QTest::keyClicks(edit, "Dee");
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    EXPECT_EQ(m_highScore->AskName(), "Dee");
+    {
+        ExpectDialog dialog([&](QWidget*) {
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(edit->selectedText(), "<Player name>");
+            QTest::keyClicks(edit, "Dee");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        EXPECT_EQ(m_highScore->AskName(), "Dee");
+    }
 
     // The close box closes it too; the last name is offered again.
-    WhenModalShown([&](QWidget* dialog) {
-        EXPECT_EQ(edit->text(), "Dee");
-        edit->setText("Eve");
-        dialog->close();
-    });
-    EXPECT_EQ(m_highScore->AskName(), "Eve");
+    {
+        ExpectDialog dialog([&](QWidget* shown) {
+            EXPECT_EQ(edit->text(), "Dee");
+            edit->setText("Eve");
+            shown->close();
+        });
+        EXPECT_EQ(m_highScore->AskName(), "Eve");
+    }
 
     // Leaving the box empty asks for a name.
     edit->clear();

@@ -46,7 +46,7 @@ void SectionWindow::clickBanner(const char* name)
 
 void SectionWindow::answerMessage(SeenMessage* seen, int answer)
 {
-    WhenModalShown([seen, answer](QWidget* dialog) {
+    m_expectedDialogs.push_back(std::make_unique<ExpectDialog>([seen, answer](QWidget* dialog) {
         auto* ok = dialog->findChild<ClickableLabel*>("lblOk");
         auto* cancel = dialog->findChild<ClickableLabel*>("lblCancel");
         if (!ok || !cancel) {
@@ -59,7 +59,7 @@ void SectionWindow::answerMessage(SeenMessage* seen, int answer)
         seen->okCaption = ok->isVisible() ? ok->text() : QString();
         seen->cancelCaption = cancel->isVisible() ? cancel->text() : QString();
         ClickWidget(ok->isVisible() && (answer == 1 || !cancel->isVisible()) ? ok : cancel);
-    });
+    }));
 }
 
 SeenMessage SectionWindow::expectMessage(const std::function<void()>& action, int answer)
@@ -72,7 +72,7 @@ SeenMessage SectionWindow::expectMessage(const std::function<void()>& action, in
 
 void SectionWindow::answerNameThenMessage(const QString& name, SeenMessage* seen)
 {
-    WhenModalShown([this, name, seen](QWidget* dialog) {
+    m_expectedDialogs.push_back(std::make_unique<ExpectDialog>([this, name, seen](QWidget* dialog) {
         if (dialog != m_highScore.get()) {
             ADD_FAILURE() << "expected the name dialog, found " << dialog->objectName().toStdString();
             dialog->close();
@@ -81,5 +81,5 @@ void SectionWindow::answerNameThenMessage(const QString& name, SeenMessage* seen
         dialog->findChild<QLineEdit*>("edtName")->setText(name);
         answerMessage(seen);
         ClickWidget(dialog->findChild<ClickableLabel*>("lblSave"));
-    });
+    }));
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class FakeMediaDevice;
 
@@ -38,6 +39,8 @@ protected:
     // Clicks the banner button `name` ("btnTest", "btnScore", ...).
     void clickBanner(const char* name);
 
+    // Each expected dialog is a guard that lives until the test ends: a
+    // dialog that never came fails the test then.
     // Answers the next message box with its visible button (the left-hand
     // one when both show, unless `answer` is 2) and records what it said.
     void answerMessage(SeenMessage* seen, int answer = 1);
@@ -51,6 +54,7 @@ protected:
     std::unique_ptr<ShowMessageForm> m_messageBox;
     std::unique_ptr<HighScoreForm> m_highScore;
     FakeMediaDevice* m_device = nullptr;  // owned by the main window's player
+    std::vector<std::unique_ptr<ExpectDialog>> m_expectedDialogs;
     WaitFunction m_oldWait;
     QList<int> m_waits;
 };

@@ -1,4 +1,5 @@
 #include "SectionWindow.h"
+#include "TipsFixture.h"
 
 #include "content/RecordFile.h"
 #include "content/Records.h"
@@ -278,10 +279,9 @@ TEST_F(TestSectionTest, ACategoryTooSmallForATestIsRefused)
 TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSection)
 {
     QFile::remove(m_folder.path() + "vdata.dat");
-    QString seen;
-    AcceptNextModal(&seen);
+    ExpectDialog dialog(AcceptDialog);
     selectCategory("ALL CATEGORIES");
-    EXPECT_EQ(seen, "Missing file: \n" + m_folder.path() + " vdata.dat");
+    EXPECT_EQ(dialog.text(), "Missing file: \n" + m_folder.path() + " vdata.dat");
     EXPECT_EQ(test->state(), TestForm::TestState::Idle);
     EXPECT_TRUE(player().currentFileName().isEmpty());
 }
@@ -416,6 +416,7 @@ protected:
         for (int i = 0; i < letters.size(); ++i)
             words.append({i + 1, "British Finger Spelling", letters[i]});
         WriteTestTables(m_folder, {{1, 6, "British Finger Spelling"}}, words);
+        WriteTipTables(m_folder, SmallTipTree(), SmallTipRecords());
     }
 };
 }

@@ -118,7 +118,7 @@ TEST_F(TipsTest, EachKindShowsItsViewAndHidesTheOthers)
     choose("Welcome");
     EXPECT_EQ(shownViews(), "htmWebBrowser");
     EXPECT_EQ(description(), "Start here.");
-    EXPECT_EQ(page()->DocumentTitle(), "Welcome");
+    EXPECT_EQ(page()->documentTitle(), "Welcome");
     EXPECT_EQ(page()->DefBackground(), QColor(Qt::white));
     EXPECT_EQ(page()->ScrollBars(), TScrollStyle::ssVertical);
     EXPECT_EQ(page()->HistoryMaxCount(), 0);
@@ -144,10 +144,11 @@ TEST_F(TipsTest, CategoryHidesAPlayingClipAndShowingTheSectionStopsIt)
 
 TEST_F(TipsTest, SlowMotionNeedsAClip)
 {
-    QString seen;
-    AcceptNextModal(&seen);
-    tips->btnSlowMotionClick();
-    EXPECT_EQ(seen, "Please click on a video on the left to play before you can play it in slow motion.");
+    {
+        ExpectDialog dialog(AcceptDialog);
+        tips->btnSlowMotionClick();
+        EXPECT_EQ(dialog.text(), "Please click on a video on the left to play before you can play it in slow motion.");
+    }
 
     choose("Wave");
     tips->findChild<QPushButton*>("btnSlowMotion")->click();
@@ -164,7 +165,7 @@ TEST_F(TipsTest, TrackBarSeeksOnlyAfterItTookTheFocus)
     EXPECT_FALSE(m_device->calls().contains("Seek 3")) << "moving the thumb from code does not seek";
     bar->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(bar->maximum(), m_device->Length());
+    EXPECT_EQ(bar->maximum(), m_device->length());
     bar->setValue(7);
     EXPECT_TRUE(m_device->calls().contains("Seek 7"));
     EXPECT_FALSE(m_main->MediaPlayer().findChild<QTimer*>("tmrMediaPlayerProgress")->isActive());
@@ -190,8 +191,8 @@ TEST_F(TipsTest, PageShowsItsPlainAndEncipheredPicturesAndFollowsItsLink)
     bool handled = false;
     page()->OnHotSpotClick("Second%20Page.htm", handled);
     EXPECT_TRUE(handled);
-    EXPECT_EQ(page()->DocumentTitle(), "Second");
-    EXPECT_TRUE(page()->CurrentFile().startsWith(m_folder.tempPath())) << page()->CurrentFile().toStdString();
+    EXPECT_EQ(page()->documentTitle(), "Second");
+    EXPECT_TRUE(page()->currentFile().startsWith(m_folder.tempPath())) << page()->currentFile().toStdString();
     EXPECT_EQ(header(), "Welcome") << "the header stays";
     EXPECT_EQ(description(), "Start here.");
     EXPECT_EQ(appFiles(), before) << "nothing plain is written into the application folder";

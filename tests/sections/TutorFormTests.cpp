@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "TipsFixture.h"
 #include "DialogDriver.h"
 #include "FakeMediaDevice.h"
 #include "PlayerTimers.h"
@@ -314,6 +315,8 @@ TEST(TutorStartUp, AMalformedTreeFileFailsTheStartWithItsLevelError)
     TempFolder folder;
     WriteEncipheredPictures(folder);
     WriteWordTree(folder, "Animals\n\tcat\n\t\t\tdog\n");
+    // The Tips section loads before the Tutor and needs its tables.
+    WriteTipTables(folder, SmallTipTree(), SmallTipRecords());
     const WaitFunction oldWait = setWaitFunction([](int) {});
     MainWindowOptions options;
     options.makeMediaDevice = [] { return std::make_unique<FakeMediaDevice>(); };

@@ -29,7 +29,7 @@ void ClickWidget(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void AcceptDialog(QWidget* dialog)
+void acceptDialog(QWidget* dialog)
 {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         const auto buttons = box->buttons();

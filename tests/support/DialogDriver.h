@@ -15,7 +15,7 @@
 //         EXPECT_EQ(dialog.text(), "...");  // the dialog's message, when it had one
 //     }                                     // no dialog seen: the test fails here
 //
-// ExpectDialog dialog(AcceptDialog) accepts a QMessageBox (its first button)
+// ExpectDialog dialog(acceptDialog) accepts a QMessageBox (its first button)
 // or the program's message box (closed). For a dialog shown later by a timer,
 // call dialog.wait() before checking what it did.
 
@@ -31,7 +31,7 @@
 void ClickWidget(QWidget* widget);
 
 // Accepts a plain message dialog with its first button, or closes any other.
-void AcceptDialog(QWidget* dialog);
+void acceptDialog(QWidget* dialog);
 
 class ExpectDialog {
 public:

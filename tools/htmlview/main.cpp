@@ -1,6 +1,7 @@
 // htmlview: shows a page, a text file or a picture in the HTML viewer
 // control, or renders it off-screen to a PNG and exits. Alt+Left and
-// Alt+Right walk back and forward through the pages shown.
+// Alt+Right walk back and forward through the pages shown; a submitted
+// form is printed on standard output.
 //
 //   htmlview FILE [--width W] [--height H] [--scrollbars none|horizontal|vertical|both]
 //                 [--background COLOR] [--screenshot OUT.png]
@@ -82,6 +83,16 @@ int main(int argc, char** argv)
     view.OnHotSpotCovered = [&view](const QString& src) {
         view.setToolTip(src);
         view.setWindowTitle(src.isEmpty() ? (view.documentTitle().isEmpty() ? QFileInfo(view.currentFile()).fileName() : view.documentTitle()) : src);
+    };
+    // A form's submission is printed, one "name=value" line per entry.
+    view.OnFormSubmit = [&view](const QString& action, const QString& target, const QString& encType,
+                                const QString& method, const QStringList& results) {
+        QTextStream out(stdout);
+        out << "submit " << method << ' ' << action << " target=" << target << " enctype=" << encType << '\n';
+        for (const QString& line : results)
+            out << "  " << line << '\n';
+        out.flush();
+        view.setWindowTitle(QStringLiteral("Sent %1 entries to %2").arg(results.size()).arg(action));
     };
     try {
         load(view, parser.positionalArguments().first());

@@ -23,7 +23,7 @@ bool isSkipped(const QString& line)
     return line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'));
 }
 
-[[noreturn]] void Refuse(const QString& path, int line, const QString& reason)
+[[noreturn]] void refuse(const QString& path, int line, const QString& reason)
 {
     throw AppError(QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(reason), ErrorKind::Corrupted);
 }
@@ -38,7 +38,7 @@ QStringList readWords(const QString& wordsTsv)
             continue;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         if (fields.size() != 4 || fields[3].isEmpty())
-            Refuse(wordsTsv, i + 1, QStringLiteral("expected number, note, category and word"));
+            refuse(wordsTsv, i + 1, QStringLiteral("expected number, note, category and word"));
         words.append(fields[3]);
     }
     return words;
@@ -53,7 +53,7 @@ std::vector<Tip> readTips(const QString& tipsTsv)
             continue;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         if (fields.size() != 3 || fields[0].isEmpty())
-            Refuse(tipsTsv, i + 1, QStringLiteral("expected file name, kind and description"));
+            refuse(tipsTsv, i + 1, QStringLiteral("expected file name, kind and description"));
         tips.push_back({fields[0], fields[1]});
     }
     return tips;
