@@ -31,7 +31,7 @@ protected:
     // Raises `message` through the handler, closing its dialog; returns the dialog's text.
     QString raise(const QString& message)
     {
-        ExpectDialog dialog(AcceptDialog);
+        ExpectDialog dialog(acceptDialog);
         OrukApplication::handleException(std::make_exception_ptr(AppError(message)));
         return dialog.text();
     }

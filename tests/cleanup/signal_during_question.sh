@@ -6,17 +6,21 @@ start_own_xvfb
 for signal in TERM HUP; do
   start_program
   play_next_word "$main_window"
-  click_in "$main_window" 18 $(( menu / 2 ))
-  sleep 0.4
-  click_in "$main_window" 30 $(( menu + 12 ))
+  # File, then Exit; on a slow machine the menu may open late, so the two
+  # clicks are tried again until the exit question shows.
   box=""
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --all --onlyvisible --pid "$program_pid" --name "Velorin Oruk Pro" 2>/dev/null); do
-      w=$(window_width "$id")
-      [ "$w" = "272" ] && box=$id
+  for _ in $(seq 1 10); do
+    click_in "$main_window" 18 $(( menu / 2 ))
+    sleep 0.4
+    click_in "$main_window" 30 $(( menu + 12 ))
+    for _ in $(seq 1 30); do
+      for id in $(xdotool search --all --onlyvisible --pid "$program_pid" --name "Velorin Oruk Pro" 2>/dev/null); do
+        w=$(window_width "$id")
+        [ "$w" = "272" ] && box=$id
+      done
+      [ -n "$box" ] && break 2
+      sleep 0.1
     done
-    [ -n "$box" ] && break
-    sleep 0.1
   done
   [ -n "$box" ] || { echo "FAIL: no exit question"; exit 1; }
   kill -"$signal" "$program_pid"

@@ -279,7 +279,7 @@ TEST_F(TestSectionTest, ACategoryTooSmallForATestIsRefused)
 TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSection)
 {
     QFile::remove(m_folder.path() + "vdata.dat");
-    ExpectDialog dialog(AcceptDialog);
+    ExpectDialog dialog(acceptDialog);
     selectCategory("ALL CATEGORIES");
     EXPECT_EQ(dialog.text(), "Missing file: \n" + m_folder.path() + " vdata.dat");
     EXPECT_EQ(test->state(), TestForm::TestState::Idle);

@@ -145,7 +145,7 @@ TEST_F(TipsTest, CategoryHidesAPlayingClipAndShowingTheSectionStopsIt)
 TEST_F(TipsTest, SlowMotionNeedsAClip)
 {
     {
-        ExpectDialog dialog(AcceptDialog);
+        ExpectDialog dialog(acceptDialog);
         tips->btnSlowMotionClick();
         EXPECT_EQ(dialog.text(), "Please click on a video on the left to play before you can play it in slow motion.");
     }
