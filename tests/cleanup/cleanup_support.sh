@@ -112,4 +112,14 @@ expect_clean() {  # expect_clean WHEN
   echo "clean $1"
 }
 
+# Waits up to 10 s for more than $1 deciphered clips in the temporary folder.
+wait_for_clips() {
+  for _ in $(seq 1 100); do
+    [ "$(find "$TMPDIR" -name 'Oruk*.mpg' -size +0 | wc -l)" -gt "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no clip was deciphered"
+  exit 1
+}
+
 temp_files_of_run() { find "$TMPDIR" -name 'Oruk*' | sort; }

@@ -5,6 +5,7 @@ source "$(dirname "$0")/cleanup_support.sh" "$1"
 start_own_xvfb
 start_program
 play_next_word "$main_window"
+wait_for_clips 0
 first_files=$(temp_files_of_run)
 [ -n "$first_files" ] || { echo "FAIL: the first run made no temporary file"; exit 1; }
 kill -KILL "$program_pid"

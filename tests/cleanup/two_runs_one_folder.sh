@@ -19,8 +19,7 @@ wait_gone "$first_pid"
 
 before=$(find "$TMPDIR" -name 'Oruk*.mpg' -size +0 | wc -l)
 play_next_word "$second_window"
-after=$(find "$TMPDIR" -name 'Oruk*.mpg' -size +0 | wc -l)
-[ "$after" -gt "$before" ] || { echo "FAIL: the second run did not decipher a clip"; exit 1; }
+wait_for_clips "$before"
 search_words "$second_window"
 kill -0 "$second_pid" || { echo "FAIL: the second run ended"; exit 1; }
 # The main window only: an error box would be a second visible window.

@@ -5,7 +5,7 @@ source "$(dirname "$0")/cleanup_support.sh" "$1"
 start_own_xvfb
 start_program
 play_next_word "$main_window"
-[ -n "$(find "$TMPDIR" -name 'Oruk*.mpg' -size +0)" ] || { echo "FAIL: no clip was deciphered"; exit 1; }
+wait_for_clips 0
 stat -c '%a %n' "$TMPDIR"/Oruk* | grep -v '^600 ' && { echo "FAIL: a temporary file is readable by others"; exit 1; }
 stat -c '%a %n' "$app"/images/*.jpg "$app"/*.dat | grep -vi '(e)' | grep -v '^600 ' && { echo "FAIL: a plain copy is readable by others"; exit 1; }
 
