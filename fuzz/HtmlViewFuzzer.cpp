@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QImage canvas(view->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     view->render(&painter);
-    view->SetVScrollBarPosition(view->DocumentHeight());
+    view->setVScrollBarPosition(view->documentHeight());
     view->ClearDocument();
     return 0;
 }

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!segments.contains(QStringLiteral(".")) && !segments.contains(QStringLiteral("..")),
                 "an absolute name keeps a \".\" or \"..\" segment");
     }
-    DecodeLinkEscapes(part(0));
-    SplitAnchor(part(0));
-    LinkExtension(expanded);
+    decodeLinkEscapes(part(0));
+    splitAnchor(part(0));
+    linkExtension(expanded);
     return 0;
 }

@@ -26,22 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString clip = WriteScratchFile(QStringLiteral("clip.mpg"), InputBytes(data, size));
     try {
-        device->Open(clip, panel);
+        device->open(clip, panel);
     } catch (const AppError& e) {
         Require(!e.message().isEmpty(), "a refusal without a message");
-        Require(!device->IsOpen(), "a refused clip stays open");
+        Require(!device->isOpen(), "a refused clip stays open");
         return 0;
     }
-    const int length = device->Length();
+    const int length = device->length();
     Require(length > 0, "an open clip without frames");
     // Slow play steps one frame at a time; a long clip is sampled instead.
     const int step = std::max(1, length / 64);
     for (int position = 0; position <= length; position += step) {
-        device->Seek(position);
-        Require(device->Position() == position, "a seek did not land on its frame");
+        device->seek(position);
+        Require(device->position() == position, "a seek did not land on its frame");
         device->currentFrameImage();
     }
-    device->Seek(length);
-    device->Close();
+    device->seek(length);
+    device->close();
     return 0;
 }

@@ -41,8 +41,8 @@ void acceptDialog(QWidget* dialog)
     dialog->close();
 }
 
-ExpectDialog::ExpectDialog(std::function<void(QWidget* dialog)> answer, int timeoutMs, std::source_location where)
-    : m_answer(std::move(answer)), m_timeoutMs(timeoutMs), m_where(where), m_timer(std::make_unique<QTimer>()),
+ExpectDialog::ExpectDialog(std::function<void(QWidget* dialog)> answer, int timeoutMs, const char* file, int line)
+    : m_answer(std::move(answer)), m_timeoutMs(timeoutMs), m_file(file), m_line(line), m_timer(std::make_unique<QTimer>()),
       m_startedMs(nowMs())
 {
     m_timer->setInterval(5);
@@ -54,7 +54,7 @@ ExpectDialog::~ExpectDialog()
 {
     m_timer->stop();
     if (!m_seen)
-        ADD_FAILURE_AT(m_where.file_name(), static_cast<int>(m_where.line())) << "the expected dialog was not shown";
+        ADD_FAILURE_AT(m_file, m_line) << "the expected dialog was not shown";
 }
 
 bool ExpectDialog::seen() const

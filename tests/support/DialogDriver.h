@@ -25,7 +25,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 
 // Sends a left click (press and release) to the centre of `widget`.
 void ClickWidget(QWidget* widget);
@@ -36,7 +35,7 @@ void acceptDialog(QWidget* dialog);
 class ExpectDialog {
 public:
     explicit ExpectDialog(std::function<void(QWidget* dialog)> answer, int timeoutMs = 5000,
-                          std::source_location where = std::source_location::current());
+                          const char* file = __builtin_FILE(), int line = __builtin_LINE());
     ~ExpectDialog();
 
     ExpectDialog(const ExpectDialog&) = delete;
@@ -55,7 +54,9 @@ private:
 
     std::function<void(QWidget*)> m_answer;
     int m_timeoutMs;
-    std::source_location m_where;
+    // Where the guard was made (std::source_location is missing from clang 14).
+    const char* m_file;
+    int m_line;
     std::unique_ptr<QTimer> m_timer;
     qint64 m_startedMs = 0;
     bool m_seen = false;
