@@ -22,4 +22,10 @@ public:
     // The first and the last record of word `number`; null when none.
     static const WordRecord* firstWord(const QList<WordRecord>& words, qint32 number);
     static const WordRecord* lastWord(const QList<WordRecord>& words, qint32 number);
+
+    // The records found point into the list: a list that is about to go
+    // cannot be searched.
+    static const RangeRecord* findCategory(QList<RangeRecord>&&, const QString&) = delete;
+    static const WordRecord* firstWord(QList<WordRecord>&&, qint32) = delete;
+    static const WordRecord* lastWord(QList<WordRecord>&&, qint32) = delete;
 };

@@ -344,7 +344,8 @@ bool TestForm::PrepareQuestionWords(const QString& categoryName)
     const QString ranges = existingTable(kRangesTable);
     if (ranges.isEmpty())
         return false;
-    if (const RangeRecord* range = TestTables::findCategory(TestTables::readRanges(ranges), categoryName)) {
+    const QList<RangeRecord> records = TestTables::readRanges(ranges);
+    if (const RangeRecord* range = TestTables::findCategory(records, categoryName)) {
         m_rangeFirst = range->first;
         m_rangeEnd = range->last < INT_MAX ? range->last + 1 : range->last;
     }
