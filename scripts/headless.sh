@@ -46,3 +46,14 @@ wait_for_window() {
   done
   return 1
 }
+
+# Gives the program a private copy of the application folder $1 in $work/app,
+# and private temporary and runtime folders (TMPDIR, XDG_RUNTIME_DIR), so that
+# what a run leaves behind can be checked and runs never meet.
+use_private_folders() {
+  cp -r "$1" "$work/app"
+  export TMPDIR="$work/tmp"
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}

@@ -492,6 +492,8 @@ QRect TDocumentRoot::inlineObjectRect(int position, qreal height) const
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
     if (!line.isValid())
         return {};
+    if (height <= 0)
+        height = line.ascent();
     const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
     const qreal x1 = line.cursorToX(position - block.position());
     const qreal x2 = line.cursorToX(position - block.position() + 1);
@@ -501,25 +503,16 @@ QRect TDocumentRoot::inlineObjectRect(int position, qreal height) const
 
 QRect TDocumentRoot::imageRect(int position) const
 {
-    const QTextBlock block = m_document->findBlock(position);
-    if (!block.isValid() || !block.layout())
-        return {};
-    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    if (!line.isValid())
-        return {};
-    const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
-    const qreal x1 = line.cursorToX(position - block.position());
-    const qreal x2 = line.cursorToX(position - block.position() + 1);
     QTextCursor cursor(m_document.get());
     cursor.setPosition(position + 1);
     const QTextImageFormat format = cursor.charFormat().toImageFormat();
     qreal height = format.height();
     if (height <= 0) {
         const QImage image = m_document->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-        height = image.isNull() ? line.ascent() : image.height() * (format.width() > 0 && image.width() > 0 ? format.width() / image.width() : 1.0);
+        if (!image.isNull())
+            height = image.height() * (format.width() > 0 && image.width() > 0 ? format.width() / image.width() : 1.0);
     }
-    const qreal top = origin.y() + line.y() + line.ascent() - height;
-    return QRect(qRound(origin.x() + std::min(x1, x2)), qRound(top), qRound(std::abs(x2 - x1)), qRound(height));
+    return inlineObjectRect(position, height);
 }
 
 QList<QRect> TDocumentRoot::rectsOfPicture(const QUrl& name) const

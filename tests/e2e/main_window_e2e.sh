@@ -16,11 +16,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp -r "$app_dir" "$work/app"
-export TMPDIR="$work/tmp"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_folders "$app_dir"
 
 # Polls a command every 0.1 s until it succeeds or $1 seconds pass.
 wait_until() {

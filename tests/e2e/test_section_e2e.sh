@@ -18,12 +18,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp -r "$app_dir" "$work/app"
+use_private_folders "$app_dir"
 rm -f "$work/app/scores.dat"
-export TMPDIR="$work/tmp"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 
 # A category of two words, too few for a test.
 "$oruk_pack" decipher "$work/app/vranges(e).dat" "$work/vranges.dat" >/dev/null

@@ -12,11 +12,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp -r "$app_dir" "$work/app"
-export TMPDIR="$work/tmp"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_folders "$app_dir"
 
 pixel_at() {  # window x y
   import -window "$1" "$work/shot.png"

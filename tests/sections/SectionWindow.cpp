@@ -12,11 +12,7 @@ void SectionWindow::SetUp()
     m_oldWait = setWaitFunction([this](int milliseconds) { m_waits.append(milliseconds); });
     writeContent();
     MainWindowOptions options;
-    options.makeMediaDevice = [this] {
-        auto device = std::make_unique<FakeMediaDevice>();
-        m_device = device.get();
-        return device;
-    };
+    options.makeMediaDevice = fakeDeviceFactory(m_device);
     m_main = std::make_unique<MainWindow>(std::move(options));
     m_messageBox = std::make_unique<ShowMessageForm>();
     m_main->setMessageBoxForm(m_messageBox.get());

@@ -331,8 +331,9 @@ TEST_F(TestSectionTest, ControlsSitAtTheirPlacesWithTheirHints)
         ASSERT_TRUE(control) << c.name;
         EXPECT_EQ(control->geometry(), c.place) << c.name;
         EXPECT_EQ(control->toolTip(), c.hint) << c.name;
-        if (*c.hint)
+        if (*c.hint) {
             EXPECT_EQ(control->accessibleDescription(), c.hint) << c.name;
+        }
         EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
     }
     EXPECT_EQ(test->findChild<QLabel*>("lblSelectCategory")->toolTip(), "Number of guesses");

@@ -34,11 +34,7 @@ protected:
         WriteSmallAppFolder(m_folder);
         WriteSmallTipContent(m_folder);
         MainWindowOptions options;
-        options.makeMediaDevice = [this] {
-            auto device = std::make_unique<FakeMediaDevice>();
-            m_device = device.get();
-            return device;
-        };
+        options.makeMediaDevice = fakeDeviceFactory(m_device);
         m_main = std::make_unique<MainWindow>(std::move(options));
         m_main->setMessageBoxForm(&m_messageBox);
         m_main->show();

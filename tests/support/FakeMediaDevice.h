@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class FakeMediaDevice : public MediaDevice {
 public:
     void open(const QString& fileName, QWidget* display) override;
@@ -47,3 +50,14 @@ private:
     bool m_open = false;
     bool m_playing = false;
 };
+
+// A device factory for the main window's options: it makes a fake device
+// (owned by the player) and leaves a pointer to it in `made`.
+inline std::function<std::unique_ptr<MediaDevice>()> fakeDeviceFactory(FakeMediaDevice*& made)
+{
+    return [&made] {
+        auto device = std::make_unique<FakeMediaDevice>();
+        made = device.get();
+        return device;
+    };
+}
