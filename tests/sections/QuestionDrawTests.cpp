@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(QuestionDraw, QuestionCountFollowsTheSizeOfTheCategory)
 {
@@ -54,6 +55,12 @@ TEST(QuestionDraw, RepeatedDrawsAreThrownAway)
 
 TEST(QuestionDraw, DistractorsDifferFromEachOtherTheQuestionAndThePreviousWord)
 {
+    // The draw reseeds from the millisecond clock, so rounds inside one millisecond would all draw alike;
+    // a generator of the test's own gives every round fresh numbers.
+    std::mt19937 generator(12345);
+    const RandomFunction old = setRandomFunction([&](int range) {
+        return std::uniform_int_distribution<int>(0, range - 1)(generator);
+    });
     bool zeroOffered = false;
     for (int round = 0; round < 300; ++round) {
         const int question = 1 + round % 4;
@@ -64,12 +71,14 @@ TEST(QuestionDraw, DistractorsDifferFromEachOtherTheQuestionAndThePreviousWord)
         for (int word : distractors) {
             EXPECT_TRUE(word >= 0 && word < 6);
             EXPECT_NE(word, question);
-            if (previous > 0)
+            if (previous > 0) {
                 EXPECT_NE(word, previous);
+            }
         }
         // A previous word of 0 is no previous word.
         zeroOffered = zeroOffered || (previous == 0 && seen.contains(0));
     }
+    setRandomFunction(old);
     EXPECT_TRUE(zeroOffered);
 }
 
