@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -256,4 +257,44 @@ void ClipPlayer::setState(State state)
         return;
     m_state = state;
     emit stateChanged(state);
+}
+
+void ClipPlayer::setMirrored(bool mirrored)
+{
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    emit viewingChoicesChanged();
+}
+
+void ClipPlayer::setSpeed(double speed)
+{
+    if (std::find(speeds.begin(), speeds.end(), speed) == speeds.end())
+        throw AppError(QStringLiteral("%1 is not a speed of play.").arg(speed));
+    if (speed == m_speed)
+        return;
+    m_speed = speed;
+    emit viewingChoicesChanged();
+}
+
+void ClipPlayer::slower()
+{
+    const auto current = std::find(speeds.begin(), speeds.end(), m_speed);
+    if (current != speeds.begin())
+        setSpeed(*(current - 1));
+}
+
+void ClipPlayer::faster()
+{
+    const auto current = std::find(speeds.begin(), speeds.end(), m_speed);
+    if (current + 1 < speeds.end())
+        setSpeed(*(current + 1));
+}
+
+void ClipPlayer::setLooping(bool looping)
+{
+    if (looping == m_looping)
+        return;
+    m_looping = looping;
+    emit viewingChoicesChanged();
 }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class DocumentViewer;
@@ -66,8 +67,25 @@ public:
     int length() const;
     int position() const;
 
+    // The viewing choices of the session, kept from clip to clip and shared
+    // by every panel: the picture mirrored left to right, the speed of normal
+    // play (one of `speeds`; slow play steps frames as before) and looping.
+    static constexpr std::array<double, 4> speeds{0.25, 0.5, 0.75, 1.0};
+    bool isMirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
+    double speed() const { return m_speed; }
+    // A speed that is not one of `speeds` is refused with AppError.
+    void setSpeed(double speed);
+    // The next speed down or up; nothing changes at either end.
+    void slower();
+    void faster();
+    bool isLooping() const { return m_looping; }
+    void setLooping(bool looping);
+
 signals:
     void stateChanged(ClipPlayer::State state);
+    // Mirror, speed or loop changed.
+    void viewingChoicesChanged();
     // The clip started by PlayClip played to its end.
     void playEnded();
 
@@ -88,4 +106,7 @@ private:
     QPointer<TrackBar> m_activeTrackBar;
     QTimer* m_progressTimer;
     QTimer* m_slowPlayTimer;
+    bool m_mirrored = false;
+    double m_speed = 1.0;
+    bool m_looping = false;
 };
