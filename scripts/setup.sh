@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ make cmake ninja-build pkg-config
+  g++ make cmake ninja-build pkg-config dpkg-dev
   qt6-base-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev
