@@ -3,11 +3,13 @@
 
 # Starts Xvfb on a free display number; sets DISPLAY and XVFB_PID. The
 # server picks the number itself (-displayfd), so that several runs at once
-# never share a display.
+# never share a display. It never resets: a server that resets when its last
+# client leaves (the accessibility bus launcher reads a property and goes)
+# refuses the connections that arrive during the reset.
 start_xvfb() {
   local numberfile number
   numberfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 200); do
     # The number is complete once its line ends.

@@ -18,7 +18,7 @@ pids=()
 # Starts an X server of our own; Xvfb picks a free display number itself.
 start_own_xvfb() {
   local number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$number_file" ] && break
