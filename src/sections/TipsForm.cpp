@@ -97,6 +97,7 @@ void TipsForm::createWindow()
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
     describe(panVideo, QStringLiteral("Video"), QStringLiteral("The clip of the chosen tip"));
+    panVideo->setFocusPolicy(Qt::StrongFocus);
 
     tbarTips = new TrackBar(panWindow);
     tbarTips->setObjectName(QStringLiteral("tbarTips"));
