@@ -13,6 +13,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/FocusRing.h"
 #include "sections/ClickableLabel.h"
 #include "sections/HighScoreForm.h"
 #include "sections/Look.h"
@@ -166,6 +167,7 @@ void TestForm::createVideoControls()
     panTestVideos->setAttribute(Qt::WA_StyledBackground);
     setAccessibleTexts(panTestVideos, QStringLiteral("Sign"));
     panTestVideos->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(panTestVideos);
 
     tbarTest = new TrackBar(this);
     tbarTest->setObjectName(QStringLiteral("tbarTest"));

@@ -7,6 +7,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/FocusRing.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
@@ -114,6 +115,7 @@ void TutorForm::createVideoControls()
     panVideo->setAttribute(Qt::WA_StyledBackground);
     setAccessibleTexts(panVideo, QStringLiteral("Video"));
     panVideo->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(panVideo);
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));
