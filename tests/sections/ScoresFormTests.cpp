@@ -223,6 +223,17 @@ TEST_F(ScoresTest, ColumnsSortByTheirShownTextsFirstDescending)
     EXPECT_EQ(column(4).first(), "90 %");
     EXPECT_EQ(scores->SortColumn(), ScoresForm::PercentageColumn);
 
+    // The keyboard sorts too: Tab from the list to its header, Right to the
+    // column, Space.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_EQ(m_main->focusWidget(), list->header());
+    for (int step = 0; step < ScoresForm::ScoreColumn; ++step)
+        QTest::keyClick(list->header(), Qt::Key_Right);
+    QTest::keyClick(list->header(), Qt::Key_Space);
+    EXPECT_EQ(scores->SortColumn(), ScoresForm::ScoreColumn);
+    EXPECT_EQ(column(3), (QStringList{"9 / 10", "5 / 6", "5 / 5", "20 / 30"}));
+
     // Showing the section again brings back the file order.
     showScores();
     EXPECT_EQ(column(0), (QStringList{"Ann", "bob", "Carl", "dora"}));
