@@ -13,8 +13,8 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
-#include "sections/FocusRing.h"
 #include "sections/ClickableLabel.h"
+#include "sections/FocusRing.h"
 #include "sections/HighScoreForm.h"
 #include "sections/Look.h"
 #include "sections/PictureButton.h"
@@ -579,8 +579,12 @@ void TestForm::lblReviewClick()
     } else {
         return;
     }
+    const bool fromKeyboard = lblReview->hasFocus();
     showReviewPage();
     showReviewLabel();
+    // With a single page the label goes; the keyboard goes on to the words.
+    if (fromKeyboard && !lblReview->isVisible())
+        m_choices[0]->setFocus(Qt::TabFocusReason);
 }
 
 void TestForm::showReviewPage()

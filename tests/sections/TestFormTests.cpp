@@ -488,8 +488,11 @@ TEST_F(TestSectionTest, TheReviewListsExactlyTheMissedWordsAndPlaysThem)
     EXPECT_FALSE(reviewLabel()->accessibleDescription().isEmpty());
     EXPECT_GT(reviewLabel()->y(), test->findChild<QLabel*>("lblAnswerTest")->geometry().bottom());
 
-    ClickWidget(reviewLabel());
+    // By the keyboard: Enter on the label, and the focus goes on to the words.
+    reviewLabel()->setFocus();
+    QTest::keyClick(reviewLabel(), Qt::Key_Return);
     EXPECT_EQ(test->state(), TestForm::TestState::Reviewing);
+    EXPECT_EQ(m_main->focusWidget(), choice(0));
     EXPECT_EQ(choiceTexts(), (QStringList{missed[0], missed[1], "", ""}));
     EXPECT_TRUE(choiceGroup->isEnabled());
     EXPECT_FALSE(choice(2)->isEnabled());
