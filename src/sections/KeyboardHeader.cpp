@@ -2,6 +2,7 @@
 
 #include "sections/AccessibleText.h"
 #include "sections/KeyPress.h"
+#include "sections/Look.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -36,7 +37,10 @@ void KeyboardHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     if (!hasFocus() || logicalIndex != m_focusedSection)
         return;
     painter->save();
-    QPen pen(palette().color(QPalette::ButtonText));
+    // The style may leave a narrower clip behind after drawing the heading.
+    painter->setClipRect(rect);
+    // The dark window colour: the headings are light whatever the palette.
+    QPen pen(kWindowColour);
     pen.setStyle(Qt::DotLine);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
