@@ -31,17 +31,16 @@ public:
     explicit KeyboardCommands(MainWindow& window);
     ~KeyboardCommands() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     struct Command {
         QKeyCombination key;
         // Runs the action; false when it does not apply where the key was pressed.
         std::function<bool()> action;
     };
-    const QList<Command>& commands() const { return m_commands; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createCommands();
     bool handleKey(QWidget* focus, const QKeyEvent* key);
 

@@ -19,7 +19,6 @@ public:
     void add(const MissedWord& word);
     bool isEmpty() const { return m_words.isEmpty(); }
     int count() const { return int(m_words.size()); }
-    const QList<MissedWord>& words() const { return m_words; }
 
     int pageCount() const;
     // The review starts at the first page; the page after the last is the first.
