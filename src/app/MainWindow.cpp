@@ -3,6 +3,7 @@
 #include "app/AboutForm.h"
 #include "app/ContactAddresses.h"
 #include "app/Help.h"
+#include "app/KeyboardCommands.h"
 #include "app/ShowMessageForm.h"
 #include "app/VersionInfo.h"
 #include "artwork/Artwork.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_fileVersion = options.fileVersion ? *options.fileVersion : TVersionInfo().fileVersion();
     statVersion->setText(QStringLiteral("Version: ") + m_fileVersion + QStringLiteral("   "));
     m_help = std::make_unique<Help>(this);
+    new KeyboardCommands(*this);
     setControlHint(statVersion, QStringLiteral("The version of Velorin Oruk Pro"), statVersion->text());
 
     if (const QSize screen = screenSize(); screen.isValid())

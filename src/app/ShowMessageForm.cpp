@@ -77,6 +77,12 @@ int ShowMessageForm::ShowMessageBox(const QString& message, const QString& iconN
 
     imgIcon->setPixmap(QPixmap::fromImage(loadPicture(contentPath(QStringLiteral("images\\") + iconName + ".jpg"))));
 
+    // The keyboard starts on the left-hand button: Space or Enter presses it,
+    // Tab goes to the other one.
+    if (showOk)
+        lblOk->setFocus();
+    else if (showCancel)
+        lblCancel->setFocus();
     // The close box, like Escape, ends the box as the right-hand button does.
     const int result = exec();
     return result == kResultOk ? kResultOk : kResultCancel;

@@ -1,6 +1,8 @@
 #pragma once
 // A label that reports left clicks, with the hand cursor: the caption labels
-// of the picture buttons of the message box and dialogs.
+// of the picture buttons of the message box and dialogs. It takes the focus
+// by Tab (a mouse click leaves the focus where it is); with the focus, Space
+// or Enter clicks it.
 
 #include <QLabel>
 
@@ -15,6 +17,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_leftDown = false;

@@ -3,15 +3,19 @@
 #include "platform/ContentPath.h"
 #include "platform/PictureFile.h"
 #include "sections/AccessibleText.h"
+#include "sections/KeyPress.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 PictureButton::PictureButton(const QString& objectName, QWidget* parent) : QLabel(parent)
 {
     setObjectName(objectName);
     setScaledContents(true);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::setPicture(const QImage& picture)
@@ -79,4 +83,20 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
         loadIfExists(QStringLiteral("images\\") + objectName() + QStringLiteral(".jpg"));
     if (wasDown && rect().contains(event->position().toPoint()))
         click();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressesButton(event))
+        return QLabel::keyPressEvent(event);
+    click();
+}
+
+void PictureButton::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusFrame(this, painter);
 }

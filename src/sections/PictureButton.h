@@ -4,6 +4,8 @@
 // inactive button shows the "no" cursor and reports no clicks; the Test
 // section switches its buttons this way instead of disabling them. Having no
 // caption, it is named for accessibility by its hint, kept up to date.
+// It takes the focus by Tab only (a mouse click leaves the focus where it
+// is); with the focus, Space or Enter clicks it.
 
 #include <QImage>
 #include <QLabel>
@@ -39,6 +41,8 @@ protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void loadIfExists(const QString& relativeName);

@@ -3,6 +3,7 @@
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/AccessibleText.h"
+#include "sections/KeyboardHeader.h"
 #include "sections/ScoreTexts.h"
 #include "sections/SectionHost.h"
 
@@ -33,6 +34,7 @@ void ScoresForm::createScoreList()
 {
     lsvScores = new QTreeWidget(this);
     lsvScores->setObjectName(QStringLiteral("lsvScores"));
+    lsvScores->setHeader(new KeyboardHeader(lsvScores));
     lsvScores->setGeometry(27, 23, 688, 364);
     lsvScores->setFrameShape(QFrame::NoFrame);
     lsvScores->setRootIsDecorated(false);

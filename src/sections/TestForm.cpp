@@ -13,7 +13,10 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/ClickableLabel.h"
+#include "sections/FocusRing.h"
 #include "sections/HighScoreForm.h"
+#include "sections/Look.h"
 #include "sections/PictureButton.h"
 #include "sections/QuestionDraw.h"
 #include "sections/SectionHost.h"
@@ -133,6 +136,16 @@ void TestForm::createQuestionControls()
     lblAnswerTest->setToolTip(QStringLiteral("Display the correct answer here"));
     setCaption(lblAnswerTest, QString());
 
+    // Under the finish notice, in the strip above the video.
+    lblReview = new ClickableLabel(QStringLiteral("lblReview"), this);
+    lblReview->setGeometry(44, 40, 369, 18);
+    lblReview->setAlignment(Qt::AlignCenter);
+    lblReview->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold; text-decoration: underline;").arg(kSearchLabelColour.name()));
+    lblReview->setToolTip(QStringLiteral("Show the words you answered wrongly and play them again"));
+    lblReview->hide();
+    connect(lblReview, &ClickableLabel::clicked, this, &TestForm::lblReviewClick);
+
     imgCorrectWrong = makeLabel(QStringLiteral("imgCorrectWrong"), QRect(39, 361, 32, 32), this);
     setAccessibleTexts(imgCorrectWrong, QStringLiteral("Correct or wrong"));
 
@@ -153,6 +166,8 @@ void TestForm::createVideoControls()
     panTestVideos->setStyleSheet(QStringLiteral("background-color: black;"));
     panTestVideos->setAttribute(Qt::WA_StyledBackground);
     setAccessibleTexts(panTestVideos, QStringLiteral("Sign"));
+    panTestVideos->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(panTestVideos);
 
     tbarTest = new TrackBar(this);
     tbarTest->setObjectName(QStringLiteral("tbarTest"));
@@ -284,6 +299,7 @@ void TestForm::ResetTestCounters()
     m_askedCount = 0;
     m_elapsed = 0;
     m_previousWord = -1;
+    m_missedWords.clear();
     imgCorrectWrong->clear();
     setCaption(lblTime, QString());
     setCaption(lblPercentage, QString());
@@ -311,6 +327,7 @@ void TestForm::EnterIdleState()
     tmrTest->stop();
     cmbTestCategory->setEnabled(true);
     cmbTestCategory->setCurrentIndex(-1);
+    showReviewLabel();
 }
 
 void TestForm::setChoicesEnabled(bool enabled)
@@ -322,6 +339,7 @@ void TestForm::clearChoices()
 {
     m_choiceGroup->setExclusive(false);
     for (QRadioButton* choice : m_choices) {
+        choice->setEnabled(true);
         choice->setChecked(false);
         choice->setText(QString());
         choice->setAccessibleName(QString());
@@ -434,17 +452,8 @@ void TestForm::btnPlayClick()
     tbarTest->show();
     tbarTest->detachChangeHandler();
 
-    const QString wordsPath = existingTable(kWordsTable);
-    if (wordsPath.isEmpty())
+    if (!playWordClip(m_questionWords.value(m_askedCount)))
         return EnterIdleState();
-    const QList<WordRecord> words = TestTables::readWords(wordsPath);
-    if (const WordRecord* word = TestTables::firstWord(words, m_questionWords.value(m_askedCount))) {
-        m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
-        m_host.DecryptContentFile(kContentPassphrase,
-                                  contentPath(QStringLiteral("data\\") + word->word + QStringLiteral(".kvd")),
-                                  m_clipTempName);
-        m_host.MediaPlayer().PlayClip(m_clipTempName, panTestVideos, tbarTest);
-    }
 
     // The clock runs from the first Play of a test, and again after the
     // section was hidden.
@@ -457,8 +466,36 @@ void TestForm::btnPlayClick()
         QApplication::restoreOverrideCursor();
 }
 
-void TestForm::rdgAnswersTestClick(int /*choice*/)
+// Plays the clip of the first record with the word number `word`; a word
+// without a record plays nothing. False after the "Missing file" dialog.
+bool TestForm::playWordClip(int word)
 {
+    const QString wordsPath = existingTable(kWordsTable);
+    if (wordsPath.isEmpty())
+        return false;
+    const QList<WordRecord> words = TestTables::readWords(wordsPath);
+    const WordRecord* record = TestTables::firstWord(words, word);
+    if (!record)
+        return true;
+    m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
+    m_host.DecryptContentFile(kContentPassphrase,
+                              contentPath(QStringLiteral("data\\") + record->word + QStringLiteral(".kvd")),
+                              m_clipTempName);
+    m_host.MediaPlayer().PlayClip(m_clipTempName, panTestVideos, tbarTest);
+    return true;
+}
+
+void TestForm::rdgAnswersTestClick(int choice)
+{
+    if (m_state == TestState::Reviewing) {
+        const QList<MissedWord> page = m_missedWords.page();
+        if (choice < 0 || choice >= page.size())
+            return;
+        tbarTest->show();
+        tbarTest->detachChangeHandler();
+        playWordClip(page[choice].word);
+        return;
+    }
     if (m_state != TestState::Answering)
         return;
     ClipPlayer& player = m_host.MediaPlayer();
@@ -479,6 +516,7 @@ void TestForm::CheckAnswer()
         ++m_correctCount;
     } else {
         ++m_wrongCount;
+        m_missedWords.add({m_questionWords.value(m_askedCount), m_choices[m_rightPlace]->accessibleName()});
         setCaption(lblAnswerTest, QStringLiteral("Correct Answer is: ") +
                                TestTexts::StripVariantSuffix(m_choices[m_rightPlace]->accessibleName()));
     }
@@ -515,7 +553,58 @@ void TestForm::finishTest()
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         waitMilliseconds(1500);
     }
+    if (m_state != TestState::Finished)
+        return;  // stopped meanwhile
     setCaption(lblAnswerTest, kFinished);
+    showReviewLabel();
+}
+
+// The label offers the review after a test with wrong answers, and pages
+// through the missed words while there are more than the four choices.
+void TestForm::showReviewLabel()
+{
+    const bool offer = m_state == TestState::Finished && !m_missedWords.isEmpty();
+    const bool morePages = m_state == TestState::Reviewing && m_missedWords.pageCount() > 1;
+    setCaption(lblReview, offer ? QStringLiteral("Review missed words") : QStringLiteral("More missed words"));
+    lblReview->setVisible(offer || morePages);
+}
+
+void TestForm::lblReviewClick()
+{
+    if (m_state == TestState::Finished && !m_missedWords.isEmpty()) {
+        m_state = TestState::Reviewing;
+        m_missedWords.showFirstPage();
+    } else if (m_state == TestState::Reviewing) {
+        m_missedWords.showNextPage();
+    } else {
+        return;
+    }
+    const bool fromKeyboard = lblReview->hasFocus();
+    showReviewPage();
+    showReviewLabel();
+    // With a single page the label goes; the keyboard goes on to the words.
+    if (fromKeyboard && !lblReview->isVisible())
+        m_choices[0]->setFocus(Qt::TabFocusReason);
+}
+
+void TestForm::showReviewPage()
+{
+    clearChoices();
+    const QList<MissedWord> page = m_missedWords.page();
+    for (int place = 0; place < int(m_choices.size()); ++place) {
+        const QString text = place < page.size() ? page[place].text : QString();
+        m_choices[place]->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        m_choices[place]->setAccessibleName(text);
+        m_choices[place]->setEnabled(place < page.size());
+    }
+    const int first = m_missedWords.firstShown();
+    showQuestionLine(QStringLiteral("Missed words %1 to %2 of %3")
+                         .arg(first)
+                         .arg(first + int(page.size()) - 1)
+                         .arg(m_missedWords.count()));
+    imgCorrectWrong->clear();
+    rdgAnswersTest->show();
+    setChoicesEnabled(true);
 }
 
 void TestForm::btnNextClick()

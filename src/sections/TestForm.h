@@ -7,12 +7,14 @@
 // The two tables are deciphered at load() and deleted with the form. Picture
 // buttons switch between active and inactive instead of being disabled.
 
+#include "sections/MissedWords.h"
 #include "sections/SectionForm.h"
 
 #include <QList>
 
 #include <array>
 
+class ClickableLabel;
 class HighScoreForm;
 class PictureButton;
 class QButtonGroup;
@@ -42,7 +44,8 @@ public:
         Question,   // a question is set up; its clip not yet played
         Answering,  // the clip was played; a choice can be made
         Answered,   // the choice is marked; Next leads on
-        Finished,   // the last answer is marked; only Stop
+        Finished,   // the last answer is marked; only Stop, and the review of missed words
+        Reviewing,  // the missed words are the choices; choosing one plays it; Stop ends it
     };
     TestState state() const { return m_state; }
 
@@ -53,6 +56,10 @@ public:
     void btnStopClick();
     void rdgAnswersTestClick(int choice);
     void tmrTestTimer();
+    // Starts the review of the missed words, or shows their next page.
+    void lblReviewClick();
+    // The words answered wrongly in the test just taken.
+    const MissedWords& missedWords() const { return m_missedWords; }
 
 protected:
     void FormShow() override;
@@ -74,6 +81,9 @@ private:
     void ChooseDistractors();
     void CheckAnswer();
     void finishTest();
+    void showReviewLabel();
+    void showReviewPage();
+    bool playWordClip(int word);
 
     // The table's path, or a blank text after the "Missing file" dialog.
     QString existingTable(const QString& name) const;
@@ -94,6 +104,7 @@ private:
     QWidget* panTestVideos;
     TrackBar* tbarTest;
     QLabel* lblAnswerTest;
+    ClickableLabel* lblReview;
     QLabel* imgCorrectWrong;
     PictureButton* btnPlay;
     PictureButton* btnNext;
@@ -120,4 +131,5 @@ private:
     QList<int> m_questionWords;
     std::array<int, 3> m_distractors{};
     QString m_clipTempName;
+    MissedWords m_missedWords;
 };

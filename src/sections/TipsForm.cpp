@@ -8,6 +8,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
+#include "sections/FocusRing.h"
 #include "sections/SectionHost.h"
 #include "sections/TipPageViewer.h"
 #include "sections/TipsTable.h"
@@ -97,6 +98,8 @@ void TipsForm::createWindow()
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
     describe(panVideo, QStringLiteral("Video"), QStringLiteral("The clip of the chosen tip"));
+    panVideo->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(panVideo);
 
     tbarTips = new TrackBar(panWindow);
     tbarTips->setObjectName(QStringLiteral("tbarTips"));

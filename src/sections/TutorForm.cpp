@@ -7,6 +7,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/FocusRing.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
@@ -113,6 +114,8 @@ void TutorForm::createVideoControls()
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
     setAccessibleTexts(panVideo, QStringLiteral("Video"));
+    panVideo->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(panVideo);
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));
@@ -143,14 +146,21 @@ void TutorForm::createButtons()
     }
 }
 
-// The tree comes first in tab order and the track bar last, so that the
-// focus moved on from the track bar after a play lands in the tree, where
-// the arrows and Enter go on working.
+// The tree follows the track bar in tab order, so that the focus moved on
+// from the track bar after a play lands in the tree, where the arrows and
+// Enter go on working. The search comes first, then the video with its
+// buttons.
 void TutorForm::arrangeTabOrder()
 {
-    QWidget::setTabOrder(trvFiles, cmbSearch);
-    QWidget::setTabOrder(cmbSearch, edtSearch);
-    QWidget::setTabOrder(edtSearch, tbarTutor);
+    QWidget* const order[] = {cmbSearch, edtSearch, lblSeachTutor, panVideo, btnPlay, btnSlowPlay, btnNext, tbarTutor,
+                              trvFiles};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* TutorForm::wordTree() const
+{
+    return trvFiles;
 }
 
 void TutorForm::FormShow()

@@ -23,6 +23,11 @@ public:
     // Deciphers the word tree and fills the tree with it.
     void load() override;
 
+    // The controls that the window's keys work with.
+    QWidget* wordTree() const;
+    QWidget* videoPanel() const { return panVideo; }
+    QLineEdit* searchBox() const { return edtSearch; }
+
     // Handlers, named after their control and event.
     void btnPlayClick();
     void btnSlowPlayClick();

@@ -18,7 +18,8 @@ struct Shown {
     QString message;
 };
 
-// Shows the box and ends it by `answer` (a caption label's name, or "close").
+// Shows the box and ends it by `answer`: a caption label's name, "close",
+// or keys ("Return", "Tab Space") pressed where the focus is.
 int showAndAnswer(ShowMessageForm& box, const QString& ok, const QString& cancel, const QString& answer, Shown* shown)
 {
     ExpectDialog shownBox([&](QWidget* dialog) {
@@ -26,10 +27,16 @@ int showAndAnswer(ShowMessageForm& box, const QString& ok, const QString& cancel
         shown->cancelVisible = dialog->findChild<QLabel*>("lblCancel")->isVisible();
         shown->okCaption = dialog->findChild<QLabel*>("lblOk")->text();
         shown->message = dialog->findChild<QLabel*>("lblMessage")->text();
-        if (answer == "close")
+        if (answer == "close") {
             dialog->close();
-        else
+        } else if (answer == "Return") {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        } else if (answer == "Tab Space") {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+        } else {
             ClickWidget(dialog->findChild<QLabel*>(answer));
+        }
     });
     return box.ShowMessageBox("first line\nsecond line", "warning", ok, cancel);
 }
@@ -50,6 +57,9 @@ TEST(MessageBox, ButtonsFollowTheCaptionsAndResultsFollowTheClick)
         {"Ok", "", "lblOk", true, false, 1},
         {"", "Ok", "lblCancel", false, true, 2},
         {" \t", "  ", "close", false, false, 2},
+        {"Yes", "No", "Return", true, true, 1},
+        {"Yes", "No", "Tab Space", true, true, 2},
+        {"", "Ok", "Return", false, true, 2},
     };
     for (const Case& c : cases) {
         Shown shown;

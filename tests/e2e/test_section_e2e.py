@@ -1,7 +1,7 @@
 """A whole short test in the real window, driven through the accessibility
 bus and xdotool: a category too small is refused, a test on another one is
 taken to its end (one answer wrong), the good result asks for the name, and
-the entry shows in Scores. Screenshots of each step go to the given folder.
+the missed word is reviewed and played again, and the entry shows in Scores. Screenshots of each step go to the given folder.
 
 The right answer of each question is found as a user would see it in the
 clip: the clip just played is compared with the clip of each choice's word,
@@ -122,6 +122,7 @@ for question in range(1, questions + 1):
     if question == 1:
         screenshot("test-question.png")
     if question == 2:
+        missed = right[0].name
         wrong = next(c for c in choices if c is not right[0])
         click(wrong, left_offset=8)
         showing("Correct Answer is: " + right[0].name, "label")
@@ -141,6 +142,19 @@ click(showing("Save", "label", where=lambda n: n.extents()[2] == 61))
 answer_message("Congratualations, you have the first high score on this category!")
 showing("*** F I N I S H E D ***", "label")
 showing("9 / 10", "label")
+
+# The review lists the one word missed and plays it again.
+screenshot("test-finished.png")
+click(showing("Review missed words", "label"))
+showing("Missed words 1 to 1 of 1", "label")
+reviewed = [n for n in atspi.find_all(app, "radio button") if atspi.is_showing(n) and n.name]
+if [n.name for n in reviewed] != [missed]:
+    fail(f"the review lists {[n.name for n in reviewed]}, not {missed}")
+click(reviewed[0], left_offset=8)
+time.sleep(0.5)
+if played_clip() != clip_of_word(missed):
+    fail("the review did not play the missed word")
+screenshot("test-review.png")
 
 # The Scores button: left 615.
 click_in_main(615 + 27, menu_height + 11 + 29)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -222,6 +223,20 @@ TEST_F(ScoresTest, ColumnsSortByTheirShownTextsFirstDescending)
     clickHeader(ScoresForm::PercentageColumn);
     EXPECT_EQ(column(4).first(), "90 %");
     EXPECT_EQ(scores->SortColumn(), ScoresForm::PercentageColumn);
+
+    // The keyboard sorts too: Tab from the list to its header, Right to the
+    // column, Space.
+    list->setFocus();
+    const QImage unfocused = list->header()->viewport()->grab().toImage();
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_EQ(m_main->focusWidget(), list->header());
+    QCoreApplication::processEvents();
+    EXPECT_NE(list->header()->viewport()->grab().toImage(), unfocused) << "the chosen column shows a frame";
+    for (int step = 0; step < ScoresForm::ScoreColumn; ++step)
+        QTest::keyClick(list->header(), Qt::Key_Right);
+    QTest::keyClick(list->header(), Qt::Key_Space);
+    EXPECT_EQ(scores->SortColumn(), ScoresForm::ScoreColumn);
+    EXPECT_EQ(column(3), (QStringList{"9 / 10", "5 / 6", "5 / 5", "20 / 30"}));
 
     // Showing the section again brings back the file order.
     showScores();

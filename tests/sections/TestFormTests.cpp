@@ -8,6 +8,7 @@
 #include "FakeMediaDevice.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
+#include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
 #include "sections/TestForm.h"
 
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 const char* kSelectCategory = "Please select a category to start this test.";
@@ -74,6 +77,33 @@ protected:
     }
 
     void rememberClip() { m_lastPlayed = player().currentFileName(); }
+
+    // Whether the clip playing now is the one of `word` (as a choice shows it).
+    bool playingClipOf(const QString& shownWord)
+    {
+        QFile played(player().currentFileName());
+        const QString word = lowerCaseAscii(shownWord.section(QStringLiteral("  ("), 0, 0));
+        QFile source(m_folder.tempPath() + "fixture-clips/" + word + ".mpg");
+        return played.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly) && played.readAll() == source.readAll();
+    }
+
+    ClickableLabel* reviewLabel() { return test->findChild<ClickableLabel*>("lblReview"); }
+
+    // Answers every question of the running test, wrongly where `wrong`
+    // holds the question's number; returns the right words of those.
+    QStringList takeTest(int questions, const std::function<bool(int)>& wrong)
+    {
+        QStringList missed;
+        for (int question = 1; question <= questions; ++question) {
+            rememberClip();
+            if (wrong(question))
+                missed << choice(rightPlace())->accessibleName();
+            answer(!wrong(question));
+            if (question < questions)
+                button("btnNext")->click();
+        }
+        return missed;
+    }
 
     // Clicks a choice on its round button, as a user would.
     void clickChoice(int place)
@@ -437,4 +467,101 @@ TEST_F(FingerSpellingTest, ChoicesCarryTheSuffixAndTheAnswerKeepsOneBlank)
     answer(false);
     const QString right = choice(rightPlace())->text();
     EXPECT_EQ(text("lblAnswerTest"), "Correct Answer is: " + right.left(1) + " ");
+}
+
+TEST_F(TestSectionTest, TheReviewListsExactlyTheMissedWordsAndPlaysThem)
+{
+    // A test stopped early offers no review.
+    selectCategory("ALL CATEGORIES");
+    answer(false);
+    EXPECT_FALSE(reviewLabel()->isVisible());
+    button("btnStop")->click();
+    EXPECT_FALSE(reviewLabel()->isVisible());
+
+    selectCategory("ALL CATEGORIES");
+    const QStringList missed = takeTest(5, [](int question) { return question == 2 || question == 4; });
+    ASSERT_EQ(missed.size(), 2);
+    EXPECT_EQ(test->state(), TestForm::TestState::Finished);
+    ASSERT_TRUE(reviewLabel()->isVisible());
+    EXPECT_EQ(reviewLabel()->text(), "Review missed words");
+    EXPECT_EQ(reviewLabel()->accessibleName(), "Review missed words");
+    EXPECT_FALSE(reviewLabel()->accessibleDescription().isEmpty());
+    EXPECT_GT(reviewLabel()->y(), test->findChild<QLabel*>("lblAnswerTest")->geometry().bottom());
+
+    // By the keyboard: Enter on the label, and the focus goes on to the words.
+    reviewLabel()->setFocus();
+    QTest::keyClick(reviewLabel(), Qt::Key_Return);
+    EXPECT_EQ(test->state(), TestForm::TestState::Reviewing);
+    EXPECT_EQ(m_main->focusWidget(), choice(0));
+    EXPECT_EQ(choiceTexts(), (QStringList{missed[0], missed[1], "", ""}));
+    EXPECT_TRUE(choiceGroup->isEnabled());
+    EXPECT_FALSE(choice(2)->isEnabled());
+    EXPECT_FALSE(reviewLabel()->isVisible()) << "one page: nothing more to show";
+    EXPECT_FALSE(button("btnPlay")->isActive());
+    EXPECT_FALSE(button("btnNext")->isActive());
+
+    for (int place : {1, 0}) {
+        clickChoice(place);
+        EXPECT_TRUE(playingClipOf(missed[place])) << place;
+        EXPECT_EQ(test->state(), TestForm::TestState::Reviewing);
+    }
+    EXPECT_EQ(text("lblMark"), "3 / 5") << "choosing a missed word marks nothing";
+
+    // Stop ends the review as it ends a test; a new test starts afresh.
+    button("btnStop")->click();
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_FALSE(reviewLabel()->isVisible());
+    EXPECT_EQ(text("lblAnswerTest"), "");
+    EXPECT_TRUE(test->missedWords().isEmpty());
+    selectCategory("ALL CATEGORIES");
+    SeenMessage congratulation;
+    answerNameThenMessage("Robin", &congratulation);
+    takeTest(5, [](int) { return false; });
+    EXPECT_EQ(test->state(), TestForm::TestState::Finished);
+    EXPECT_FALSE(reviewLabel()->isVisible()) << "no wrong answers, nothing to review";
+}
+
+namespace {
+// Eleven words: a test of ten questions.
+class LongTestTest : public TestSectionTest {
+protected:
+    void writeContent() override
+    {
+        WriteSmallAppFolder(m_folder);
+        const QStringList names = {"ant", "bee", "cow", "deer", "eel", "fox", "gnu", "hen", "ibis", "jay", "kiwi"};
+        WriteWordClips(m_folder, names);
+        QList<FixtureWord> words;
+        for (int i = 0; i < names.size(); ++i)
+            words.append({i + 1, "Animals", names[i]});
+        WriteTestTables(m_folder, {{1, 11, "Animals"}}, words);
+    }
+};
+}
+
+TEST_F(LongTestTest, MoreThanFourMissedWordsArePagedByTheLabel)
+{
+    selectCategory("Animals");
+    const QStringList missed = takeTest(10, [](int question) { return question != 5; });
+    ASSERT_EQ(missed.size(), 9);
+    ClickWidget(reviewLabel());
+
+    QStringList reviewed;
+    const QStringList lines = {"Missed words 1 to 4 of 9", "Missed words 5 to 8 of 9", "Missed words 9 to 9 of 9"};
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(text("panAnswer"), line);
+        ASSERT_TRUE(reviewLabel()->isVisible());
+        EXPECT_EQ(reviewLabel()->text(), "More missed words");
+        for (const QString& shown : choiceTexts()) {
+            if (!shown.isEmpty())
+                reviewed << shown;
+        }
+        // The keyboard pages on too.
+        reviewLabel()->setFocus();
+        QTest::keyClick(reviewLabel(), Qt::Key_Space);
+    }
+    EXPECT_EQ(reviewed, missed);
+    EXPECT_EQ(text("panAnswer"), lines[0]) << "after the last page comes the first";
+    clickChoice(3);
+    EXPECT_TRUE(playingClipOf(missed[3]));
 }

@@ -1,0 +1,22 @@
+#include "sections/KeyPress.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+bool pressesButton(const QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void drawFocusFrame(QWidget* widget, QPainter& painter)
+{
+    QPen pen(QColor(255, 201, 0));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+}

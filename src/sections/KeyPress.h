@@ -1,0 +1,16 @@
+#pragma once
+// The keyboard of the program's own picture and label buttons: with the
+// focus on one, Space, Enter and Return press it, and a dotted frame shows
+// where the focus is (the pictures have no frame of their own).
+
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+// Whether `event` presses a focused button: Space, Enter or Return without
+// Ctrl or Alt, not repeated by a held key.
+bool pressesButton(const QKeyEvent* event);
+
+// Draws the focus frame just inside `widget`'s edge, light on the program's
+// dark colours.
+void drawFocusFrame(QWidget* widget, QPainter& painter);
