@@ -5,7 +5,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-QImage FrameConverter::convert(const AVFrame* frame, QSize size)
+QImage FrameConverter::convert(const AVFrame* frame, QSize size, Mirroring mirroring)
 {
     if (!frame || !frame->data[0] || size.isEmpty())
         return {};
@@ -18,5 +18,7 @@ QImage FrameConverter::convert(const AVFrame* frame, QSize size)
     uint8_t* target[4] = {picture.bits(), nullptr, nullptr, nullptr};
     const int targetStride[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, target, targetStride);
+    if (mirroring == Mirroring::LeftToRight)
+        picture.mirror(true, false);
     return picture;
 }
