@@ -10,6 +10,7 @@
 #include "platform/PictureFile.h"
 #include "platform/PlainMessage.h"
 #include "platform/Seams.h"
+#include "player/ClipContextMenu.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
@@ -153,6 +154,7 @@ void TestForm::createVideoControls()
     panTestVideos->setStyleSheet(QStringLiteral("background-color: black;"));
     panTestVideos->setAttribute(Qt::WA_StyledBackground);
     setAccessibleTexts(panTestVideos, QStringLiteral("Sign"));
+    ClipContextMenu::attach(panTestVideos, [this]() -> ClipPlayer& { return m_host.MediaPlayer(); });
 
     tbarTest = new TrackBar(this);
     tbarTest->setObjectName(QStringLiteral("tbarTest"));

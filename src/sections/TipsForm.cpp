@@ -5,6 +5,7 @@
 #include "html/HtmlView.h"
 #include "platform/ContentPath.h"
 #include "platform/PlainMessage.h"
+#include "player/ClipContextMenu.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
@@ -97,6 +98,7 @@ void TipsForm::createWindow()
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
     describe(panVideo, QStringLiteral("Video"), QStringLiteral("The clip of the chosen tip"));
+    ClipContextMenu::attach(panVideo, [this]() -> ClipPlayer& { return m_host.MediaPlayer(); });
 
     tbarTips = new TrackBar(panWindow);
     tbarTips->setObjectName(QStringLiteral("tbarTips"));

@@ -4,6 +4,7 @@
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"
+#include "player/ClipContextMenu.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
@@ -112,6 +113,7 @@ void TutorForm::createVideoControls()
     panVideo->setGeometry(371, 56, 274, 209);
     panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
     panVideo->setAttribute(Qt::WA_StyledBackground);
+    ClipContextMenu::attach(panVideo, [this]() -> ClipPlayer& { return m_host.MediaPlayer(); });
     setAccessibleTexts(panVideo, QStringLiteral("Video"));
 
     tbarTutor = new TrackBar(this);
