@@ -22,7 +22,7 @@ ClipContextMenu* ClipContextMenu::attach(QWidget* panel, PlayerSource player)
 }
 
 ClipContextMenu::ClipContextMenu(QWidget* panel, PlayerSource player)
-    : QObject(panel), m_panel(panel), m_player(std::move(player)), m_menu(new QMenu(panel))
+    : QObject(panel), m_panel(panel), m_player(std::move(player)), m_menu(std::make_unique<QMenu>())
 {
     setObjectName(QStringLiteral("clipContextMenu"));
     m_menu->setObjectName(QStringLiteral("mnuClipChoices"));
@@ -45,12 +45,14 @@ ClipContextMenu::ClipContextMenu(QWidget* panel, PlayerSource player)
     connect(m_faster, &QAction::triggered, this, [this] { m_player().faster(); });
     m_menu->addSeparator();
     addSpeeds();
-    connect(m_menu, &QMenu::aboutToShow, this, &ClipContextMenu::showChoices);
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &ClipContextMenu::showChoices);
 
     if (panel->focusPolicy() == Qt::NoFocus)
         panel->setFocusPolicy(Qt::ClickFocus);
     panel->installEventFilter(this);
 }
+
+ClipContextMenu::~ClipContextMenu() = default;
 
 void ClipContextMenu::popup(const QPoint& globalPosition)
 {

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class ClipPlayer;
 class QAction;
@@ -30,7 +31,9 @@ public:
     // a click, so that the menu keys reach it.
     static ClipContextMenu* attach(QWidget* panel, PlayerSource player);
 
-    QMenu* menu() const { return m_menu; }
+    ~ClipContextMenu() override;
+
+    QMenu* menu() const { return m_menu.get(); }
     // Opens the menu at `globalPosition` with the player's choices ticked.
     void popup(const QPoint& globalPosition);
 
@@ -45,7 +48,8 @@ private:
 
     QWidget* m_panel;
     PlayerSource m_player;
-    QMenu* m_menu;
+    // Not a child of the panel: it would take on the panel's style sheet.
+    std::unique_ptr<QMenu> m_menu;
     QAction* m_mirror;
     QAction* m_loop;
     QAction* m_slower;

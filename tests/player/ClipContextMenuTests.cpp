@@ -21,6 +21,7 @@ protected:
         m_window.resize(400, 300);
         m_panel = new QWidget(&m_window);
         m_panel->setGeometry(50, 40, 274, 209);
+        m_panel->setStyleSheet("background-color: black;");
         m_menu = ClipContextMenu::attach(m_panel, [this]() -> ClipPlayer& { return m_player; });
     }
     ~ClipContextMenuTest() override { m_menu->menu()->hide(); }
@@ -72,6 +73,14 @@ TEST_F(ClipContextMenuTest, ItemsHaveNamesHintsAndTheWindowsKeys)
     for (const Item& expected : items)
         texts.append(QString::fromUtf8(expected.text));
     EXPECT_EQ(names, texts);
+
+    // The panel's black style sheet stays on the panel: the items can be read.
+    const QImage shown = m_menu->menu()->grab().toImage();
+    int black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            black += qGray(shown.pixel(x, y)) < 16;
+    EXPECT_LT(black, shown.width() * shown.height() / 2);
 }
 
 TEST_F(ClipContextMenuTest, ShowsThePlayersChoicesWhenItOpensAndChangesThem)
