@@ -86,8 +86,8 @@ bool ClipContextMenu::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// The hint is the item's accessible description. The keys work only inside
-// the open menu, where the window's own shortcuts do not reach.
+// The hint shows as the item's tooltip and status tip. The keys work only
+// inside the open menu, where the window's own shortcuts do not reach.
 QAction* ClipContextMenu::addChoice(const QString& text, const QString& hint, const QKeySequence& keys)
 {
     QAction* action = m_menu->addAction(text);
