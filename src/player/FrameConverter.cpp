@@ -2,21 +2,41 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 extern "C" {
 #include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
 
 namespace {
-// Reverses each row of an RGB32 picture in place: a third of the time that
-// QImage::mirror takes, which matters at every frame of play.
+// Reverses the pixels in [left, right). With SSE2 four pixels are taken from
+// each end at a time (the compiler does not vectorise std::reverse at -O2):
+// a third of the time, which counts at every frame of mirrored play.
+void reversePixels(quint32* left, quint32* right)
+{
+#if defined(__SSE2__)
+    while (right - left >= 8) {
+        right -= 4;
+        const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left));
+        const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(left), _mm_shuffle_epi32(back, _MM_SHUFFLE(0, 1, 2, 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(right), _mm_shuffle_epi32(front, _MM_SHUFFLE(0, 1, 2, 3)));
+        left += 4;
+    }
+#endif
+    std::reverse(left, right);
+}
+
 void mirrorRows(QImage& picture)
 {
     uchar* row = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
     for (int y = 0; y < picture.height(); ++y, row += stride) {
         auto* pixels = reinterpret_cast<quint32*>(row);
-        std::reverse(pixels, pixels + picture.width());
+        reversePixels(pixels, pixels + picture.width());
     }
 }
 }

@@ -274,19 +274,22 @@ TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
 
 TEST_F(MediaDeviceTest, MirrorFlipsTheShownPictureOfEveryLaterFrameAndClip)
 {
+    // The picture is 270 pixels wide: rows that are no multiple of four.
     QWidget panel;
-    panel.resize(320, 240);
+    panel.resize(301, 203);
     FfmpegMediaDevice device;
     device.open(clip(kClips[0]), &panel);
     device.seek(5);
     auto surface = [&panel] { return panel.findChild<VideoSurface*>(); };
     const QImage plain = surface()->picture();
+    ASSERT_EQ(plain.width(), 270);
     // Frame 5 shows its number as bars from the left: no picture of it is
     // its own mirror image.
     ASSERT_NE(plain, plain.mirrored(true, false));
 
     device.setMirrored(true);
     EXPECT_EQ(surface()->picture(), plain.mirrored(true, false)) << "a shown frame flips at once";
+
     EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 5) << "the clip's own frame stays as it is";
     device.seek(23);
     EXPECT_EQ(ReadFrameNumber(surface()->picture().mirrored(true, false)), 23);
