@@ -12,7 +12,9 @@
 //       painting, which other work on the machine easily doubles for a
 //       run: the best runs and the ratio within each run are printed beside
 //       the medians, and the mirror's own cost (one frame's conversion, with
-//       and without it) shows what mirroring adds without that noise.
+//       and without it) shows what mirroring adds without that noise. Half
+//       speed does the same work per frame (the wakes are counted); the
+//       floor at 40 and 80 ms shows what waking less often costs by itself.
 //
 //   For (b) two references are printed: the project's plain decode loop in
 //   this process, and the ffmpeg command (`ffmpeg -i CLIP -f null -`, its
@@ -157,7 +159,7 @@ double ffmpegCommandCpuMs(const QString& clip)
 }
 
 // Wakes at the clip's rate and paints a ready picture each time.
-double wakeAndPaintCpuMs(QWidget& panel)
+double wakeAndPaintCpuMs(QWidget& panel, int intervalMs = 1000 / kFramesPerSecond)
 {
     VideoSurface surface(&panel);
     const QImage pictures[2] = {drawSignFrame(0), drawSignFrame(kFrames / 2)};
@@ -169,7 +171,7 @@ double wakeAndPaintCpuMs(QWidget& panel)
         surface.showPicture(pictures[ticks % 2], QSize(320, 240));
     });
     const double start = cpuMs();
-    timer.start(1000 / kFramesPerSecond);
+    timer.start(intervalMs);
     while (ticks < kFrames)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return cpuMs() - start;
@@ -178,6 +180,7 @@ double wakeAndPaintCpuMs(QWidget& panel)
 struct PlayCost {
     double cpuMs;
     int shownFrames;
+    int wakes;
 };
 
 // Plays the clip to its end and counts the frames that the device showed: a
@@ -189,8 +192,10 @@ PlayCost playAndCount(const QString& clip, QWidget& panel, bool mirrored, double
     device.setSpeed(speed);
     device.open(clip, &panel);
     int shown = 0;
+    int wakes = 0;
     int lastPosition = device.position();
     QObject::connect(device.findChild<QTimer*>(QStringLiteral("playTimer")), &QTimer::timeout, [&] {
+        ++wakes;
         if (device.position() != lastPosition && device.position() < device.length())
             ++shown;
         lastPosition = device.position();
@@ -200,7 +205,7 @@ PlayCost playAndCount(const QString& clip, QWidget& panel, bool mirrored, double
     device.play([&ended] { ended = true; });
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return {cpuMs() - start, shown};
+    return {cpuMs() - start, shown, wakes};
 }
 
 // CPU time of converting one decoded frame to the panel's size, as the
@@ -383,28 +388,39 @@ int main(int argc, char** argv)
             double speed;
             std::vector<double> perFrame;
             std::vector<double> frames;
+            std::vector<double> wakes;
         };
-        Way ways[] = {{"plain", false, 1.0, {}, {}}, {"mirrored", true, 1.0, {}, {}}, {"at 0.5x", false, 0.5, {}, {}}};
-        std::vector<double> plainConversion, mirroredConversion;
+        Way ways[] = {{"plain", false, 1.0, {}, {}, {}},
+                      {"mirrored", true, 1.0, {}, {}, {}},
+                      {"at 0.5x", false, 0.5, {}, {}, {}}};
+        std::vector<double> plainConversion, mirroredConversion, floor40, floor80;
         for (int run = 0; run < runs; ++run) {
             plainConversion.push_back(conversionCpuMs(clip, FrameConverter::Mirroring::None));
             mirroredConversion.push_back(conversionCpuMs(clip, FrameConverter::Mirroring::LeftToRight));
+            floor40.push_back(wakeAndPaintCpuMs(panel, 40) / kFrames);
+            floor80.push_back(wakeAndPaintCpuMs(panel, 80) / kFrames);
             for (int turn = 0; turn < 3; ++turn) {
                 Way& way = ways[(run + turn) % 3];
                 const PlayCost cost = playAndCount(clip, panel, way.mirrored, way.speed);
                 way.perFrame.push_back(cost.cpuMs / std::max(1, cost.shownFrames));
                 way.frames.push_back(cost.shownFrames);
+                way.wakes.push_back(cost.wakes);
             }
         }
         std::printf("(d) play plain, mirrored and at half speed (open included), per shown frame:\n");
         report("one frame's conversion to 320 x 240, plain (median)", medianOf(plainConversion), "ms CPU");
         report("one frame's conversion to 320 x 240, mirrored (median)", medianOf(mirroredConversion), "ms CPU");
+        report("floor: one wake and paint every 40 ms, no decoding (median)", medianOf(floor40), "ms CPU");
+        report("floor: one wake and paint every 80 ms, no decoding (median)", medianOf(floor80), "ms CPU");
         const double plainMedian = medianOf(ways[0].perFrame);
         const double plainBest = *std::min_element(ways[0].perFrame.begin(), ways[0].perFrame.end());
         for (const Way& way : ways) {
             const QString name = QString::fromLatin1(way.name);
             const double best = *std::min_element(way.perFrame.begin(), way.perFrame.end());
-            report(qPrintable(QStringLiteral("%1, %2 frames shown: median").arg(name).arg(medianOf(way.frames))),
+            report(qPrintable(QStringLiteral("%1, %2 frames shown in %3 wakes: median")
+                                  .arg(name)
+                                  .arg(medianOf(way.frames))
+                                  .arg(medianOf(way.wakes))),
                    medianOf(way.perFrame), "ms CPU");
             report(qPrintable(QStringLiteral("%1: best run").arg(name)), best, "ms CPU");
             if (&way == &ways[0])
