@@ -5,7 +5,16 @@
 //   (b) CPU time of playing the clip to its end against CPU time of a plain
 //       FFmpeg decode loop over the same clip (target ratio <= 2);
 //   (c) one slow-play step (the player's tick: seek one frame on, repaint)
-//       against one frame's decoding (target: about one frame's cost).
+//       against one frame's decoding (target: about one frame's cost);
+//   (d) CPU time per shown frame of playing the clip plain, mirrored and at
+//       half speed, taken in turn within each run, against plain play
+//       (target ratio <= 1.10). Most of a frame's CPU time is waking and
+//       painting, which other work on the machine easily doubles for a
+//       run: the best runs and the ratio within each run are printed beside
+//       the medians, and the mirror's own cost (one frame's conversion, with
+//       and without it) shows what mirroring adds without that noise. Half
+//       speed does the same work per frame (the wakes are counted); the
+//       floor at 40 and 80 ms shows what waking less often costs by itself.
 //
 //   For (b) two references are printed: the project's plain decode loop in
 //   this process, and the ffmpeg command (`ffmpeg -i CLIP -f null -`, its
@@ -24,6 +33,7 @@
 #include "player/ClipPlayer.h"
 #include "player/FfmpegHandles.h"
 #include "player/FfmpegMediaDevice.h"
+#include "player/FrameConverter.h"
 #include "player/TrackBar.h"
 #include "player/VideoSurface.h"
 
@@ -149,7 +159,7 @@ double ffmpegCommandCpuMs(const QString& clip)
 }
 
 // Wakes at the clip's rate and paints a ready picture each time.
-double wakeAndPaintCpuMs(QWidget& panel)
+double wakeAndPaintCpuMs(QWidget& panel, int intervalMs = 1000 / kFramesPerSecond)
 {
     VideoSurface surface(&panel);
     const QImage pictures[2] = {drawSignFrame(0), drawSignFrame(kFrames / 2)};
@@ -161,10 +171,55 @@ double wakeAndPaintCpuMs(QWidget& panel)
         surface.showPicture(pictures[ticks % 2], QSize(320, 240));
     });
     const double start = cpuMs();
-    timer.start(1000 / kFramesPerSecond);
+    timer.start(intervalMs);
     while (ticks < kFrames)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return cpuMs() - start;
+}
+
+struct PlayCost {
+    double cpuMs;
+    int shownFrames;
+    int wakes;
+};
+
+// Plays the clip to its end and counts the frames that the device showed: a
+// tick of its timer that moved the position shows one.
+PlayCost playAndCount(const QString& clip, QWidget& panel, bool mirrored, double speed)
+{
+    FfmpegMediaDevice device;
+    device.setMirrored(mirrored);
+    device.setSpeed(speed);
+    device.open(clip, &panel);
+    int shown = 0;
+    int wakes = 0;
+    int lastPosition = device.position();
+    QObject::connect(device.findChild<QTimer*>(QStringLiteral("playTimer")), &QTimer::timeout, [&] {
+        ++wakes;
+        if (device.position() != lastPosition && device.position() < device.length())
+            ++shown;
+        lastPosition = device.position();
+    });
+    bool ended = false;
+    const double start = cpuMs();
+    device.play([&ended] { ended = true; });
+    while (!ended)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return {cpuMs() - start, shown, wakes};
+}
+
+// CPU time of converting one decoded frame to the panel's size, as the
+// device does for every frame it shows.
+double conversionCpuMs(const QString& clip, FrameConverter::Mirroring mirroring)
+{
+    constexpr int kConversions = 500;
+    auto decoder = ClipDecoder::open(clip);
+    decoder->seekTo(kFrames / 2);
+    FrameConverter converter;
+    const double start = cpuMs();
+    for (int i = 0; i < kConversions; ++i)
+        converter.convert(decoder->frame(), QSize(320, 240), mirroring);
+    return (cpuMs() - start) / kConversions;
 }
 
 void report(const char* what, double value, const char* unit)
@@ -319,6 +374,65 @@ int main(int argc, char** argv)
         report("player's slow-play tick (seek + repaint + events)", medianOf(steps), "ms");
         report("device seek backwards (from a key frame), for contrast", medianOf(backSeeks), "ms");
         report("ratio seek(position + 1) / one frame's decoding", medianOf(seeks) / frameMs, "");
+    }
+
+    // (d) mirror and speed against plain play, per shown frame. The player
+    // of (c) took its clip away with its temporary files: a copy plays here.
+    // The three ways take turns in each run, each starting first in turn.
+    {
+        const QString clip = folder.filePath("book-again.mpg");
+        writeClip(clip, {320, 240, kFramesPerSecond, ClipSpec::Codec::Mpeg1}, kFrames, drawSignFrame);
+        struct Way {
+            const char* name;
+            bool mirrored;
+            double speed;
+            std::vector<double> perFrame;
+            std::vector<double> frames;
+            std::vector<double> wakes;
+        };
+        Way ways[] = {{"plain", false, 1.0, {}, {}, {}},
+                      {"mirrored", true, 1.0, {}, {}, {}},
+                      {"at 0.5x", false, 0.5, {}, {}, {}}};
+        std::vector<double> plainConversion, mirroredConversion, floor40, floor80;
+        for (int run = 0; run < runs; ++run) {
+            plainConversion.push_back(conversionCpuMs(clip, FrameConverter::Mirroring::None));
+            mirroredConversion.push_back(conversionCpuMs(clip, FrameConverter::Mirroring::LeftToRight));
+            floor40.push_back(wakeAndPaintCpuMs(panel, 40) / kFrames);
+            floor80.push_back(wakeAndPaintCpuMs(panel, 80) / kFrames);
+            for (int turn = 0; turn < 3; ++turn) {
+                Way& way = ways[(run + turn) % 3];
+                const PlayCost cost = playAndCount(clip, panel, way.mirrored, way.speed);
+                way.perFrame.push_back(cost.cpuMs / std::max(1, cost.shownFrames));
+                way.frames.push_back(cost.shownFrames);
+                way.wakes.push_back(cost.wakes);
+            }
+        }
+        std::printf("(d) play plain, mirrored and at half speed (open included), per shown frame:\n");
+        report("one frame's conversion to 320 x 240, plain (median)", medianOf(plainConversion), "ms CPU");
+        report("one frame's conversion to 320 x 240, mirrored (median)", medianOf(mirroredConversion), "ms CPU");
+        report("floor: one wake and paint every 40 ms, no decoding (median)", medianOf(floor40), "ms CPU");
+        report("floor: one wake and paint every 80 ms, no decoding (median)", medianOf(floor80), "ms CPU");
+        const double plainMedian = medianOf(ways[0].perFrame);
+        const double plainBest = *std::min_element(ways[0].perFrame.begin(), ways[0].perFrame.end());
+        for (const Way& way : ways) {
+            const QString name = QString::fromLatin1(way.name);
+            const double best = *std::min_element(way.perFrame.begin(), way.perFrame.end());
+            report(qPrintable(QStringLiteral("%1, %2 frames shown in %3 wakes: median")
+                                  .arg(name)
+                                  .arg(medianOf(way.frames))
+                                  .arg(medianOf(way.wakes))),
+                   medianOf(way.perFrame), "ms CPU");
+            report(qPrintable(QStringLiteral("%1: best run").arg(name)), best, "ms CPU");
+            if (&way == &ways[0])
+                continue;
+            report(qPrintable(QStringLiteral("ratio %1 / plain, medians (target <= 1.10)").arg(name)),
+                   medianOf(way.perFrame) / plainMedian, "");
+            report(qPrintable(QStringLiteral("ratio %1 / plain, best runs").arg(name)), best / plainBest, "");
+            std::vector<double> ratios;
+            for (int run = 0; run < runs; ++run)
+                ratios.push_back(way.perFrame[run] / ways[0].perFrame[run]);
+            report(qPrintable(QStringLiteral("ratio %1 / plain within each run, median").arg(name)), medianOf(ratios), "");
+        }
     }
     return 0;
 }

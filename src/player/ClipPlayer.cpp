@@ -46,6 +46,7 @@ ClipPlayer::ClipPlayer(TempFileList& tempFiles, std::unique_ptr<MediaDevice> dev
     setObjectName(QStringLiteral("MediaPlayer"));
     connect(m_progressTimer, &QTimer::timeout, this, &ClipPlayer::tmrMediaPlayerProgressTimer);
     connect(m_slowPlayTimer, &QTimer::timeout, this, &ClipPlayer::tmrSlowPlayTimer);
+    handOnViewingChoices();
 }
 
 ClipPlayer::~ClipPlayer() = default;
@@ -163,13 +164,15 @@ int ClipPlayer::position() const
     return m_device->position();
 }
 
+// A looping clip keeps its bar: it starts again at 0 when the clip does.
 void ClipPlayer::tmrMediaPlayerProgressTimer()
 {
     if (m_activeTrackBar && m_activeTrackBar->maximum() != 0) {
         m_activeTrackBar->setValue(m_device->position());
         m_activeTrackBar->repaint();
     }
-    if (m_device->position() >= m_device->length() - 1) {
+    const bool loops = m_looping && m_state == State::Playing;
+    if (!loops && m_device->position() >= m_device->length() - 1) {
         m_progressTimer->stop();
         if (m_activeTrackBar) {
             m_activeTrackBar->setValue(0);
@@ -218,6 +221,7 @@ void ClipPlayer::loadClip(const QString& fileName, QWidget* panel)
 {
     m_device->close();
     m_display = panel;
+    handOnViewingChoices();
     try {
         m_device->open(fileName, panel);
     } catch (...) {
@@ -240,11 +244,36 @@ void ClipPlayer::takeTrackBar(TrackBar* trackBar)
     trackBar->detachChangeHandler();
 }
 
+// A looping clip starts again from its first frame, and its track bar with
+// it (the progress tick may have reset the bar just before the end, when
+// looping was switched on late).
 void ClipPlayer::clipEnded()
 {
+    if (m_looping && m_state == State::Playing) {
+        try {
+            m_device->seek(0);
+            m_device->play([this] { clipEnded(); });
+        } catch (...) {
+            switchTimersOff();
+            setState(State::Stopped);
+            throw;
+        }
+        if (m_activeTrackBar) {
+            m_activeTrackBar->setMaximum(m_device->length());
+            m_activeTrackBar->setValue(0);
+        }
+        m_progressTimer->start();
+        return;
+    }
     if (m_state == State::Playing)
         setState(State::Stopped);
     emit playEnded();
+}
+
+void ClipPlayer::handOnViewingChoices()
+{
+    m_device->setMirrored(m_mirrored);
+    m_device->setSpeed(m_speed);
 }
 
 // The one place where the state changes. Without a clip there is no file
@@ -264,6 +293,7 @@ void ClipPlayer::setMirrored(bool mirrored)
     if (mirrored == m_mirrored)
         return;
     m_mirrored = mirrored;
+    m_device->setMirrored(mirrored);
     emit viewingChoicesChanged();
 }
 
@@ -274,6 +304,7 @@ void ClipPlayer::setSpeed(double speed)
     if (speed == m_speed)
         return;
     m_speed = speed;
+    m_device->setSpeed(speed);
     emit viewingChoicesChanged();
 }
 

@@ -69,7 +69,9 @@ public:
 
     // The viewing choices of the session, kept from clip to clip and shared
     // by every panel: the picture mirrored left to right, the speed of normal
-    // play (one of `speeds`; slow play steps frames as before) and looping.
+    // play (one of `speeds`; slow play steps frames as before) and looping
+    // (a clip started by PlayClip starts again at its first frame when it
+    // ends, until another clip is chosen; slow play stops at the last frame).
     static constexpr std::array<double, 4> speeds{0.25, 0.5, 0.75, 1.0};
     bool isMirrored() const { return m_mirrored; }
     void setMirrored(bool mirrored);
@@ -86,7 +88,8 @@ signals:
     void stateChanged(ClipPlayer::State state);
     // Mirror, speed or loop changed.
     void viewingChoicesChanged();
-    // The clip started by PlayClip played to its end.
+    // The clip started by PlayClip played to its end (a looping clip never
+    // does: it starts again).
     void playEnded();
 
 private:
@@ -96,6 +99,7 @@ private:
     void loadClip(const QString& fileName, QWidget* panel);
     void takeTrackBar(TrackBar* trackBar);
     void clipEnded();
+    void handOnViewingChoices();
     void setState(State state);
 
     TempFileList& m_tempFiles;

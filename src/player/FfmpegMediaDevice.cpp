@@ -7,16 +7,30 @@
 #include <algorithm>
 #include <cmath>
 
-FfmpegMediaDevice::FfmpegMediaDevice(QObject* parent) : QObject(parent)
+namespace {
+// Absorbs the rounding of a due time computed back from a frame number, so
+// that a frame is due at its own time and not a nanosecond later.
+constexpr double kFrameEpsilon = 1e-6;
+}
+
+FfmpegMediaDevice::FfmpegMediaDevice(QObject* parent)
+    : QObject(parent), m_playTimer(new QTimer(this)), m_clock([this] { return m_elapsed.nsecsElapsed(); })
 {
-    m_playTimer.setSingleShot(true);
-    m_playTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_playTimer, &QTimer::timeout, this, &FfmpegMediaDevice::playTick);
+    m_elapsed.start();
+    m_playTimer->setObjectName(QStringLiteral("playTimer"));
+    m_playTimer->setSingleShot(true);
+    m_playTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_playTimer, &QTimer::timeout, this, &FfmpegMediaDevice::playTick);
 }
 
 FfmpegMediaDevice::~FfmpegMediaDevice()
 {
     close();
+}
+
+void FfmpegMediaDevice::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
 }
 
 void FfmpegMediaDevice::open(const QString& fileName, QWidget* display)
@@ -33,7 +47,7 @@ void FfmpegMediaDevice::open(const QString& fileName, QWidget* display)
 
 void FfmpegMediaDevice::close()
 {
-    m_playTimer.stop();
+    m_playTimer->stop();
     m_onEnd = nullptr;
     delete m_surface;
     m_decoder.reset();
@@ -51,22 +65,24 @@ void FfmpegMediaDevice::play(std::function<void()> onEnd)
     if (m_position >= length())
         seek(0);
     m_onEnd = std::move(onEnd);
-    m_playStartFrame = m_position;
-    m_clock.start();
-    m_playTimer.start(static_cast<int>(std::ceil(1000.0 / m_decoder->framesPerSecond())));
+    const qint64 now = m_clock();
+    m_anchorFrame = m_position;
+    m_anchorTime = now;
+    m_scheduledFrame = m_position;
+    sleepUntilNextFrame(now);
 }
 
 void FfmpegMediaDevice::stop()
 {
     requireOpen();
-    m_playTimer.stop();
+    m_playTimer->stop();
     m_onEnd = nullptr;
 }
 
 void FfmpegMediaDevice::seek(int position)
 {
     requireOpen();
-    m_playTimer.stop();
+    m_playTimer->stop();
     m_onEnd = nullptr;
     const int frames = length();
     m_position = std::clamp(position, 0, frames);
@@ -84,6 +100,34 @@ int FfmpegMediaDevice::position() const
     return m_decoder ? m_position : 0;
 }
 
+void FfmpegMediaDevice::setMirrored(bool mirrored)
+{
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    showCurrentFrame();
+}
+
+// During play the schedule starts again from the frame on show, keeping the
+// share of its time that has passed, so the picture goes on without a jump.
+void FfmpegMediaDevice::setSpeed(double speed)
+{
+    if (!(speed > 0 && speed <= 1))
+        throw AppError(QStringLiteral("%1 is not a speed of play.").arg(speed), ErrorKind::Media);
+    if (speed == m_speed)
+        return;
+    if (!isPlaying()) {
+        m_speed = speed;
+        return;
+    }
+    const qint64 now = m_clock();
+    const double passed = std::clamp((now - dueTime(m_scheduledFrame)) / nanosecondsPerFrame(), 0.0, 1.0);
+    m_speed = speed;
+    m_anchorFrame = m_scheduledFrame;
+    m_anchorTime = now - static_cast<qint64>(passed * nanosecondsPerFrame());
+    sleepUntilNextFrame(now);
+}
+
 QImage FfmpegMediaDevice::currentFrameImage()
 {
     if (!m_decoder)
@@ -97,18 +141,24 @@ void FfmpegMediaDevice::requireOpen() const
         throw AppError(QStringLiteral("No MCI device open"), ErrorKind::Media);
 }
 
-// Shows the frame that the clock asks for, decoding but not showing the ones
-// before it that are already late, and sleeps until the next one is due.
+// Shows the frame that the clock asks for and sleeps until the next one is
+// due. At full speed the frames before it that are already late are decoded
+// but not shown; slower, the next frame is shown however late it is.
 void FfmpegMediaDevice::playTick()
 {
-    const double framesPerSecond = m_decoder->framesPerSecond();
-    const double elapsedMs = m_clock.nsecsElapsed() / 1e6;
-    const int due = m_playStartFrame + static_cast<int>(elapsedMs * framesPerSecond / 1000.0);
+    const qint64 now = m_clock();
+    int due = std::max(dueFrame(now), m_scheduledFrame);
+    if (m_speed < 1 && due > m_scheduledFrame + 1) {
+        due = m_scheduledFrame + 1;
+        m_anchorFrame = due;
+        m_anchorTime = now;
+    }
     const int frames = length();
     if (due >= frames) {
         finishPlay();
         return;
     }
+    m_scheduledFrame = due;
     if (due > m_decoder->currentFrame()) {
         // At the end of the file decodeNext returns at once; the last frame
         // then stays until the clip's time is up.
@@ -117,14 +167,33 @@ void FfmpegMediaDevice::playTick()
         m_position = std::clamp(m_decoder->currentFrame(), 0, frames - 1);
         showCurrentFrame();
     }
-    const int next = std::max(m_decoder->currentFrame(), due) + 1;
-    const double nextMs = (next - m_playStartFrame) * 1000.0 / framesPerSecond;
-    m_playTimer.start(std::max(0, static_cast<int>(std::ceil(nextMs - elapsedMs))));
+    sleepUntilNextFrame(now);
+}
+
+double FfmpegMediaDevice::nanosecondsPerFrame() const
+{
+    return 1e9 / (m_decoder->framesPerSecond() * m_speed);
+}
+
+qint64 FfmpegMediaDevice::dueTime(int frame) const
+{
+    return m_anchorTime + static_cast<qint64>(std::ceil((frame - m_anchorFrame) * nanosecondsPerFrame()));
+}
+
+int FfmpegMediaDevice::dueFrame(qint64 now) const
+{
+    return m_anchorFrame + static_cast<int>(std::floor((now - m_anchorTime) / nanosecondsPerFrame() + kFrameEpsilon));
+}
+
+void FfmpegMediaDevice::sleepUntilNextFrame(qint64 now)
+{
+    const double waitMs = (dueTime(m_scheduledFrame + 1) - now) / 1e6;
+    m_playTimer->start(std::max(0, static_cast<int>(std::ceil(waitMs))));
 }
 
 void FfmpegMediaDevice::finishPlay()
 {
-    m_playTimer.stop();
+    m_playTimer->stop();
     m_position = length();
     // The handler may close or reopen the device; nothing here runs after it.
     const std::function<void()> onEnd = std::exchange(m_onEnd, nullptr);
@@ -138,5 +207,6 @@ void FfmpegMediaDevice::showCurrentFrame()
         return;
     const QSize frameSize = m_decoder->displaySize();
     const QSize pictureSize = m_surface->pictureRect(frameSize).size();
-    m_surface->showPicture(m_converter.convert(m_decoder->frame(), pictureSize), frameSize);
+    const auto mirroring = m_mirrored ? FrameConverter::Mirroring::LeftToRight : FrameConverter::Mirroring::None;
+    m_surface->showPicture(m_converter.convert(m_decoder->frame(), pictureSize, mirroring), frameSize);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns decoded frames into pictures of a wanted size (RGB32), scaling and
 // converting the colours in one step. Keeps its converter between calls, so
-// that frames of one clip at one size cost one conversion each.
+// that frames of one clip at one size cost one conversion each. A mirrored
+// picture is flipped in place after the conversion, without another copy.
 
 #include "player/FfmpegHandles.h"
 
@@ -10,8 +11,10 @@
 
 class FrameConverter {
 public:
+    enum class Mirroring { None, LeftToRight };
+
     // `frame` converted to `size`; a null image when either is empty.
-    QImage convert(const AVFrame* frame, QSize size);
+    QImage convert(const AVFrame* frame, QSize size, Mirroring mirroring = Mirroring::None);
 
 private:
     ScalerPtr m_scaler;

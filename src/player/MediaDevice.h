@@ -51,4 +51,12 @@ public:
     // is open.
     virtual int length() const = 0;
     virtual int position() const = 0;
+
+    // How pictures are shown, kept from clip to clip until changed: flipped
+    // left to right or not, and the speed of play as a factor of the clip's
+    // own rate (0 < speed <= 1; below 1 every frame is shown). Both apply at
+    // once, also to a clip that is playing or showing a frame, and to every
+    // frame shown after, by play or by seek.
+    virtual void setMirrored(bool mirrored) = 0;
+    virtual void setSpeed(double speed) = 0;
 };

@@ -2,8 +2,10 @@
 
 #include "artwork/Artwork.h"
 #include "sections/AccessibleText.h"
+#include "sections/FocusRing.h"
 #include "sections/Look.h"
 
+#include "player/ClipContextMenu.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/SectionHost.h"
@@ -19,6 +21,19 @@ SectionForm::SectionForm(const QString& objectName, SectionHost& host, QWidget* 
     setGeometry(panel->rect());
     ApplyWindowLook(this);
     hide();
+}
+
+QWidget* SectionForm::makeVideoPanel(const QString& objectName, QWidget* parent, const QRect& geometry)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(objectName);
+    panel->setGeometry(geometry);
+    panel->setStyleSheet(QStringLiteral("background-color: black;"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(panel);
+    ClipContextMenu::attach(panel, [this]() -> ClipPlayer& { return m_host.MediaPlayer(); });
+    return panel;
 }
 
 void SectionForm::setBackgroundPicture(const QString& name)

@@ -33,6 +33,11 @@ protected:
     // the clip shows the frame at `position`, when the clip's file exists.
     void seekToTrackBarPosition(int position);
 
+    // A black panel at `geometry` in `parent` for the player to show clips
+    // in. It takes the focus (a ring shows it) and offers the player's
+    // viewing choices in its context menu.
+    QWidget* makeVideoPanel(const QString& objectName, QWidget* parent, const QRect& geometry);
+
     // Puts the background picture `name` (drawn by the artwork) under the form.
     void setBackgroundPicture(const QString& name);
 

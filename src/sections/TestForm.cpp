@@ -14,7 +14,6 @@
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
 #include "sections/ClickableLabel.h"
-#include "sections/FocusRing.h"
 #include "sections/HighScoreForm.h"
 #include "sections/Look.h"
 #include "sections/PictureButton.h"
@@ -160,14 +159,8 @@ void TestForm::createQuestionControls()
 
 void TestForm::createVideoControls()
 {
-    panTestVideos = new QWidget(this);
-    panTestVideos->setObjectName(QStringLiteral("panTestVideos"));
-    panTestVideos->setGeometry(92, 86, 274, 209);
-    panTestVideos->setStyleSheet(QStringLiteral("background-color: black;"));
-    panTestVideos->setAttribute(Qt::WA_StyledBackground);
+    panTestVideos = makeVideoPanel(QStringLiteral("panTestVideos"), this, QRect(92, 86, 274, 209));
     setAccessibleTexts(panTestVideos, QStringLiteral("Sign"));
-    panTestVideos->setFocusPolicy(Qt::StrongFocus);
-    new FocusRing(panTestVideos);
 
     tbarTest = new TrackBar(this);
     tbarTest->setObjectName(QStringLiteral("tbarTest"));

@@ -8,7 +8,6 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
-#include "sections/FocusRing.h"
 #include "sections/SectionHost.h"
 #include "sections/TipPageViewer.h"
 #include "sections/TipsTable.h"
@@ -92,14 +91,8 @@ void TipsForm::createWindow()
     panWindow->setGeometry(290, 46, 436, 266);
     describe(panWindow, QStringLiteral("Tip window"), QStringLiteral("The clip, picture or page of the chosen tip"));
 
-    panVideo = new QWidget(panWindow);
-    panVideo->setObjectName(QStringLiteral("panVideo"));
-    panVideo->setGeometry(58, 0, 320, 240);
-    panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
-    panVideo->setAttribute(Qt::WA_StyledBackground);
+    panVideo = makeVideoPanel(QStringLiteral("panVideo"), panWindow, QRect(58, 0, 320, 240));
     describe(panVideo, QStringLiteral("Video"), QStringLiteral("The clip of the chosen tip"));
-    panVideo->setFocusPolicy(Qt::StrongFocus);
-    new FocusRing(panVideo);
 
     tbarTips = new TrackBar(panWindow);
     tbarTips->setObjectName(QStringLiteral("tbarTips"));

@@ -7,7 +7,6 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
-#include "sections/FocusRing.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
@@ -108,14 +107,8 @@ void TutorForm::createVideoControls()
     lblTutorHeader->setGeometry(290, 18, 436, 28);
     setAccessibleTexts(lblTutorHeader);
 
-    panVideo = new QWidget(this);
-    panVideo->setObjectName(QStringLiteral("panVideo"));
-    panVideo->setGeometry(371, 56, 274, 209);
-    panVideo->setStyleSheet(QStringLiteral("background-color: black;"));
-    panVideo->setAttribute(Qt::WA_StyledBackground);
+    panVideo = makeVideoPanel(QStringLiteral("panVideo"), this, QRect(371, 56, 274, 209));
     setAccessibleTexts(panVideo, QStringLiteral("Video"));
-    panVideo->setFocusPolicy(Qt::StrongFocus);
-    new FocusRing(panVideo);
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));

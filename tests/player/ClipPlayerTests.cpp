@@ -115,6 +115,79 @@ TEST_F(ClipPlayerTest, ProgressTickFollowsThePositionAndResetsTheBarAtTheEnd)
     EXPECT_TRUE(seeks().isEmpty()) << "moving the bar from code never seeks";
 }
 
+TEST_F(ClipPlayerTest, ALoopingClipStartsAgainAtFrameZeroWithItsTrackBar)
+{
+    int ended = 0;
+    QObject::connect(m_player.get(), &ClipPlayer::playEnded, [&ended] { ++ended; });
+    m_player->setLooping(true);
+    m_player->PlayClip(clipName("word.mpg"), &m_panel, &m_bar);
+    for (int round = 0; round < 2; ++round) {
+        m_fake->setPosition(49);
+        tickTimer(progress());
+        EXPECT_EQ(m_bar.value(), 49) << "the bar keeps its range near the end";
+        EXPECT_EQ(m_bar.maximum(), 50);
+        m_fake->clearCalls();
+        m_fake->finishPlay();
+        EXPECT_EQ(m_fake->calls(), QStringList({"Seek 0", "Play"}));
+        EXPECT_TRUE(m_fake->isPlaying());
+        EXPECT_EQ(m_bar.value(), 0);
+        EXPECT_EQ(m_bar.maximum(), 50);
+        EXPECT_TRUE(progress()->isActive());
+        EXPECT_EQ(m_player->state(), ClipPlayer::State::Playing);
+    }
+    EXPECT_EQ(ended, 0);
+
+    // Switched off, the clip plays to its end once more and stops there.
+    m_player->setLooping(false);
+    m_fake->setPosition(49);
+    tickTimer(progress());
+    EXPECT_EQ(m_bar.maximum(), 0);
+    m_fake->finishPlay();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(m_player->state(), ClipPlayer::State::Stopped);
+
+    // Switched on after the bar was reset: the bar gets its range back.
+    m_player->PlayClip(clipName("word.mpg"), &m_panel, &m_bar);
+    m_fake->setPosition(49);
+    tickTimer(progress());
+    m_player->setLooping(true);
+    m_fake->finishPlay();
+    EXPECT_EQ(m_bar.maximum(), 50);
+    EXPECT_EQ(m_bar.value(), 0);
+    EXPECT_TRUE(progress()->isActive());
+
+    // Another clip chosen ends the loop; the choice stays.
+    m_player->StopClip();
+    m_fake->clearCalls();
+    m_fake->finishPlay();
+    EXPECT_TRUE(m_fake->calls().isEmpty());
+    EXPECT_TRUE(m_player->isLooping());
+}
+
+TEST_F(ClipPlayerTest, ViewingChoicesReachTheDeviceAndAreReported)
+{
+    QSignalSpy changes(m_player.get(), &ClipPlayer::viewingChoicesChanged);
+    m_player->setMirrored(true);
+    m_player->setSpeed(0.5);
+    EXPECT_TRUE(m_fake->isMirrored());
+    EXPECT_EQ(m_fake->speed(), 0.5);
+    m_player->slower();
+    m_player->slower();
+    EXPECT_EQ(m_fake->speed(), 0.25) << "no slower than the slowest";
+    m_player->faster();
+    EXPECT_EQ(m_fake->speed(), 0.5);
+    EXPECT_THROW(m_player->setSpeed(2.0), AppError);
+    m_player->setMirrored(true);
+    EXPECT_EQ(changes.count(), 4);
+
+    // They go to the device again with every clip it opens.
+    m_fake->setMirrored(false);
+    m_fake->setSpeed(1.0);
+    m_player->PlayClip(clipName("word.mpg"), &m_panel, &m_bar);
+    EXPECT_TRUE(m_fake->isMirrored());
+    EXPECT_EQ(m_fake->speed(), 0.5);
+}
+
 TEST_F(ClipPlayerTest, SlowPlayShowsTheFirstFrameThenStepsOneFramePerTick)
 {
     m_fake->setLength(5);
@@ -388,6 +461,45 @@ TEST(ClipPlayerOnFfmpeg, PlaysAClipInThePanelAndResetsTheBarAtTheEnd)
 
     player.StopClip();
     EXPECT_TRUE(player.currentFileName().isEmpty());
+    setWaitFunction(previous);
+}
+
+TEST(ClipPlayerOnFfmpeg, LoopsAMirroredClipAtHalfSpeedUntilLoopingIsSwitchedOff)
+{
+    TempFolder folder;
+    TempFileList tempFiles;
+    const WaitFunction previous = setWaitFunction([](int) {});
+    const QString clip = WriteNumberedClip(folder.tempPath() + "word.mpg", 8, {160, 120, 24});
+    QWidget panel;
+    panel.resize(160, 120);
+    panel.show();
+    TrackBar bar(&panel);
+    ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
+    int ended = 0;
+    QObject::connect(&player, &ClipPlayer::playEnded, [&ended] { ++ended; });
+    player.setMirrored(true);
+    player.setSpeed(0.5);
+    player.setLooping(true);
+
+    player.PlayClip(clip, &panel, &bar);
+    const VideoSurface* surface = panel.findChild<VideoSurface*>();
+    ASSERT_NE(surface, nullptr);
+    std::vector<int> shown;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&] { shown.push_back(ReadFrameNumber(surface->picture().mirrored(true, false))); });
+    sampler.start(20);
+    // Twice round: up to the last frame, back to the first, and on again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(shown.begin(), shown.end(), 7) > 0 && shown.back() == 2; }, 5000));
+    // A picture that was not mirrored reads as its number's bits reversed.
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](int frame) { return frame >= 0 && frame < 8; }));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(bar.maximum(), 8);
+
+    player.setLooping(false);
+    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended == 1; }, 5000));
+    EXPECT_EQ(player.state(), ClipPlayer::State::Stopped);
+    player.StopClip();
     setWaitFunction(previous);
 }
 

@@ -1,4 +1,5 @@
 #include "NumberedClip.h"
+#include "PlayerTimers.h"
 
 #include "platform/AppError.h"
 #include "player/ClipDecoder.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -267,6 +270,152 @@ TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
 
     device.close();
     EXPECT_EQ(panel.findChild<VideoSurface*>(), nullptr);
+}
+
+TEST_F(MediaDeviceTest, MirrorFlipsTheShownPictureOfEveryLaterFrameAndClip)
+{
+    // The picture is 270 pixels wide: rows that are no multiple of four.
+    QWidget panel;
+    panel.resize(301, 203);
+    FfmpegMediaDevice device;
+    device.open(clip(kClips[0]), &panel);
+    device.seek(5);
+    auto surface = [&panel] { return panel.findChild<VideoSurface*>(); };
+    const QImage plain = surface()->picture();
+    ASSERT_EQ(plain.width(), 270);
+    // Frame 5 shows its number as bars from the left: no picture of it is
+    // its own mirror image.
+    ASSERT_NE(plain, plain.mirrored(true, false));
+
+    device.setMirrored(true);
+    EXPECT_EQ(surface()->picture(), plain.mirrored(true, false)) << "a shown frame flips at once";
+
+    EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), 5) << "the clip's own frame stays as it is";
+    device.seek(23);
+    EXPECT_EQ(ReadFrameNumber(surface()->picture().mirrored(true, false)), 23);
+    device.open(clip(kClips[1]), &panel);
+    EXPECT_EQ(ReadFrameNumber(surface()->picture().mirrored(true, false)), 0) << "the next clip too";
+
+    device.setMirrored(false);
+    EXPECT_EQ(ReadFrameNumber(surface()->picture()), 0);
+}
+
+// Play by a clock that the test moves on: every millisecond one tick of the
+// device's timer, as its timer would fire when the frame is due.
+class PacedPlay {
+public:
+    explicit PacedPlay(FfmpegMediaDevice& device) : m_device(device), m_timer(device.findChild<QTimer*>("playTimer"))
+    {
+        device.setClock([this] { return m_now; });
+    }
+    static constexpr qint64 kStep = 1000000;
+    qint64 now() const { return m_now; }
+    // Moves the clock on to `until` in steps; returns when each position
+    // was first reached.
+    std::map<int, qint64> runTo(qint64 until)
+    {
+        std::map<int, qint64> reached;
+        while (m_now < until && !ended) {
+            m_now += kStep;
+            tickTimer(m_timer);
+            reached.emplace(m_device.position(), m_now);
+        }
+        return reached;
+    }
+    // The clock leaps on by `by` before the next tick, as when the device
+    // was held up.
+    void leap(qint64 by)
+    {
+        m_now += by;
+        tickTimer(m_timer);
+    }
+    void play()
+    {
+        m_device.play([this] { ended = true; });
+    }
+    QTimer* timer() const { return m_timer; }
+    bool ended = false;
+
+private:
+    FfmpegMediaDevice& m_device;
+    QTimer* m_timer;
+    qint64 m_now = 0;
+};
+
+TEST_F(MediaDeviceTest, EachSpeedShowsEveryFrameInOrderAtTheFrameTimeDividedByTheSpeed)
+{
+    const ClipCase& c = kClips[2];
+    const double frameNs = 1e9 / c.format.framesPerSecond;
+    for (double speed : {0.25, 0.5, 0.75, 1.0}) {
+        FfmpegMediaDevice device;
+        device.open(clip(c), nullptr);
+        device.setSpeed(speed);
+        PacedPlay play(device);
+        play.play();
+        EXPECT_EQ(play.timer()->interval(), static_cast<int>(std::ceil(frameNs / speed / 1e6))) << speed;
+        std::vector<int> frames;
+        QObject::connect(play.timer(), &QTimer::timeout, [&] {
+            if (!play.ended && (frames.empty() || frames.back() != device.position()))
+                frames.push_back(ReadFrameNumber(device.currentFrameImage()));
+        });
+        const std::map<int, qint64> reached = play.runTo(static_cast<qint64>(2 * c.frameCount * frameNs / speed));
+        std::vector<int> expected(c.frameCount);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(frames, expected) << speed;
+        // Each frame within one step of its time, the end after the last.
+        for (int frame = 1; frame <= c.frameCount; ++frame) {
+            const double due = frame * frameNs / speed;
+            ASSERT_TRUE(reached.count(frame)) << speed << " frame " << frame;
+            EXPECT_GE(reached.at(frame), due) << speed << " frame " << frame;
+            EXPECT_LT(reached.at(frame), due + PacedPlay::kStep) << speed << " frame " << frame;
+        }
+        EXPECT_TRUE(play.ended) << speed;
+    }
+}
+
+TEST_F(MediaDeviceTest, ASpeedChangeDuringPlayGoesOnFromTheFrameOnShow)
+{
+    FfmpegMediaDevice device;
+    device.open(clip(kClips[0]), nullptr);  // 25 frames a second: 40 ms each
+    PacedPlay play(device);
+    play.play();
+    play.runTo(130000000);
+    ASSERT_EQ(device.position(), 3);
+    // A quarter of frame 3's time has passed; the rest takes twice as long.
+    device.setSpeed(0.5);
+    EXPECT_EQ(device.position(), 3);
+    const std::map<int, qint64> reached = play.runTo(400000000);
+    EXPECT_EQ(reached.at(4), 190000000);
+    EXPECT_EQ(reached.at(5), 270000000);
+    EXPECT_EQ(reached.at(6), 350000000);
+    // Back to full speed with 50 of frame 6's 80 ms passed.
+    device.setSpeed(1.0);
+    EXPECT_EQ(play.runTo(450000000).at(7), 415000000);
+}
+
+TEST_F(MediaDeviceTest, ALateDeviceLeavesFramesOutOnlyAtFullSpeed)
+{
+    struct Case {
+        double speed;
+        int shownAfterTheDelay;
+    };
+    // The clock jumps 10 frame times on between two ticks.
+    for (const Case& c : {Case{1.0, 12}, Case{0.5, 3}}) {
+        FfmpegMediaDevice device;
+        device.open(clip(kClips[0]), nullptr);
+        device.setSpeed(c.speed);
+        PacedPlay play(device);
+        play.play();
+        const qint64 frameNs = static_cast<qint64>(40000000 / c.speed);
+        play.runTo(2 * frameNs);
+        ASSERT_EQ(device.position(), 2);
+        play.leap(10 * frameNs);
+        EXPECT_EQ(device.position(), c.shownAfterTheDelay) << c.speed;
+        EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), c.shownAfterTheDelay) << c.speed;
+        // The next frame follows one frame time after the late one.
+        const qint64 late = play.now();
+        EXPECT_EQ(play.runTo(late + frameNs).at(c.shownAfterTheDelay + 1), late + frameNs) << c.speed;
+    }
 }
 
 TEST_F(MediaDeviceTest, WritingTheSameFramesTwiceGivesTheSameBytes)

@@ -4,11 +4,13 @@
 // Usage: player_demo [CLIP] [--slow MS] [--seconds N]
 // Without a clip it writes a numbered 320 x 240 clip of 100 frames first.
 // The panel is wider than the clip, so the picture should sit in the middle
-// with the panel's colour on both sides, and the track bar should move.
+// with the panel's colour on both sides, and the track bar should move. A
+// right click on the picture opens the menu of mirror, loop and speeds.
 
 #include "NumberedClip.h"
 
 #include "content/TempFileList.h"
+#include "player/ClipContextMenu.h"
 #include "player/ClipPlayer.h"
 #include "player/FfmpegMediaDevice.h"
 #include "player/TrackBar.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
 
     TempFileList tempFiles;
     ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
+    ClipContextMenu::attach(panel, [&player]() -> ClipPlayer& { return player; });
     QTimer statusTimer;
     QObject::connect(&statusTimer, &QTimer::timeout, [&] {
         status->setText(QStringLiteral("position %1 of %2, bar %3 of %4")

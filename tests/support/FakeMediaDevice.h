@@ -19,6 +19,9 @@ public:
     void seek(int position) override;
     int length() const override { return m_open ? m_length : 0; }
     int position() const override { return m_open ? m_position : 0; }
+    // Kept, not logged: the player hands them on at every open.
+    void setMirrored(bool mirrored) override { m_mirrored = mirrored; }
+    void setSpeed(double speed) override { m_speed = speed; }
 
     // The length that the next Open gives the clip.
     void setLength(int length) { m_length = length; }
@@ -32,6 +35,8 @@ public:
     void finishPlay();
 
     bool isPlaying() const { return m_playing; }
+    bool isMirrored() const { return m_mirrored; }
+    double speed() const { return m_speed; }
     QWidget* display() const { return m_display; }
     // "Open <file>", "Close", "Play", "Stop", "Seek <n>", in call order.
     const QStringList& calls() const { return m_calls; }
@@ -47,6 +52,8 @@ private:
     std::function<void()> m_onEnd;
     int m_length = 50;
     int m_position = 0;
+    double m_speed = 1.0;
+    bool m_mirrored = false;
     bool m_open = false;
     bool m_playing = false;
 };
