@@ -1,7 +1,7 @@
 // A window that plays a clip through the clip player, for looking at the
 // player by eye (under Xvfb: take a screenshot while it plays).
 //
-// Usage: player_demo [CLIP] [--slow MS] [--seconds N]
+// Usage: player_demo [CLIP] [--slow MS] [--seconds N] [--mirror] [--speed S] [--loop]
 // Without a clip it writes a numbered 320 x 240 clip of 100 frames first.
 // The panel is wider than the clip, so the picture should sit in the middle
 // with the panel's colour on both sides, and the track bar should move. A
@@ -31,12 +31,21 @@ int main(int argc, char** argv)
     QString clip;
     int slowMs = 0;
     int seconds = 6;
+    bool mirror = false;
+    bool loop = false;
+    double speed = 1.0;
     const QStringList arguments = QApplication::arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--slow" && i + 1 < arguments.size())
             slowMs = arguments[++i].toInt();
         else if (arguments[i] == "--seconds" && i + 1 < arguments.size())
             seconds = arguments[++i].toInt();
+        else if (arguments[i] == "--speed" && i + 1 < arguments.size())
+            speed = arguments[++i].toDouble();
+        else if (arguments[i] == "--mirror")
+            mirror = true;
+        else if (arguments[i] == "--loop")
+            loop = true;
         else
             clip = arguments[i];
     }
@@ -70,6 +79,9 @@ int main(int argc, char** argv)
     TempFileList tempFiles;
     ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
     ClipContextMenu::attach(panel, [&player]() -> ClipPlayer& { return player; });
+    player.setMirrored(mirror);
+    player.setSpeed(speed);
+    player.setLooping(loop);
     QTimer statusTimer;
     QObject::connect(&statusTimer, &QTimer::timeout, [&] {
         status->setText(QStringLiteral("position %1 of %2, bar %3 of %4")
