@@ -2,6 +2,7 @@
 
 #include "sections/KeyPress.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,8 +39,14 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !focusFramesShown())
         return;
     QPainter painter(this);
     drawFocusFrame(this, painter);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event)
+{
+    noteFocusReason(event->reason());
+    QLabel::focusInEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "sections/KeyPress.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace {
@@ -31,8 +31,9 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_target) {
         switch (event->type()) {
         case QEvent::FocusIn:
+            noteFocusReason(static_cast<QFocusEvent*>(event)->reason());
             follow();
-            show();
+            setVisible(focusFramesShown());
             break;
         case QEvent::FocusOut:
         case QEvent::Hide:

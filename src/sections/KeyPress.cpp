@@ -12,6 +12,21 @@ bool pressesButton(const QKeyEvent* event)
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+namespace {
+bool framesShown = false;
+}
+
+void noteFocusReason(Qt::FocusReason reason)
+{
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        framesShown = true;
+}
+
+bool focusFramesShown()
+{
+    return framesShown;
+}
+
 void drawFocusFrame(QWidget* widget, QPainter& painter)
 {
     QPen pen(QColor(255, 201, 0));

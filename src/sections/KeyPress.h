@@ -3,6 +3,8 @@
 // focus on one, Space, Enter and Return press it, and a dotted frame shows
 // where the focus is (the pictures have no frame of their own).
 
+#include <Qt>
+
 class QKeyEvent;
 class QPainter;
 class QWidget;
@@ -10,6 +12,13 @@ class QWidget;
 // Whether `event` presses a focused button: Space, Enter or Return without
 // Ctrl or Alt, not repeated by a held key.
 bool pressesButton(const QKeyEvent* event);
+
+// Focus frames show once the keyboard has moved the focus (Tab, Shift+Tab
+// or a key of the program), as desktops do for mouse users, who would
+// otherwise see a frame on the first button after start-up. Each focus
+// frame's owner reports the reason of every focus it takes.
+void noteFocusReason(Qt::FocusReason reason);
+bool focusFramesShown();
 
 // Draws the focus frame just inside `widget`'s edge, light on the program's
 // dark colours.

@@ -34,7 +34,7 @@ void KeyboardHeader::keyPressEvent(QKeyEvent* event)
 void KeyboardHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QHeaderView::paintSection(painter, rect, logicalIndex);
-    if (!hasFocus() || logicalIndex != m_focusedSection)
+    if (!hasFocus() || !focusFramesShown() || logicalIndex != m_focusedSection)
         return;
     painter->save();
     // The style may leave a narrower clip behind after drawing the heading.
@@ -50,6 +50,7 @@ void KeyboardHeader::paintSection(QPainter* painter, const QRect& rect, int logi
 
 void KeyboardHeader::focusInEvent(QFocusEvent* event)
 {
+    noteFocusReason(event->reason());
     QHeaderView::focusInEvent(event);
     viewport()->update();
 }

@@ -6,6 +6,7 @@
 #include "sections/KeyPress.h"
 
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,8 +96,14 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
 void PictureButton::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !focusFramesShown())
         return;
     QPainter painter(this);
     drawFocusFrame(this, painter);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event)
+{
+    noteFocusReason(event->reason());
+    QLabel::focusInEvent(event);
 }

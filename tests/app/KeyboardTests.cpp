@@ -224,3 +224,21 @@ TEST_F(KeyboardTest, TabReachesThePictureButtonsAndThePlayLeavesTheFocusInTheTre
     EXPECT_EQ(player().state(), ClipPlayer::State::Playing);
     EXPECT_EQ(m_main->focusWidget(), tree());
 }
+
+// A mouse user never sees a focus frame, not even on the first button after
+// start-up; once Tab has moved the focus, the frames show.
+TEST_F(KeyboardTest, FocusFramesShowOnceTheKeyboardMovesTheFocus)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    auto* tips = m_main->findChild<PictureButton*>("btnTips");
+    tips->clearFocus();
+    const QImage unfocused = tips->grab().toImage();
+    tips->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(tips->hasFocus());
+    EXPECT_EQ(tips->grab().toImage(), unfocused);
+
+    QTest::keyClick(tips, Qt::Key_Backtab);
+    QTest::keyClick(m_main->focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(tips->hasFocus());
+    EXPECT_NE(tips->grab().toImage(), unfocused);
+}

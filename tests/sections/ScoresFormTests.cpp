@@ -226,6 +226,10 @@ TEST_F(ScoresTest, ColumnsSortByTheirShownTextsFirstDescending)
 
     // The keyboard sorts too: Tab from the list to its header, Right to the
     // column, Space.
+    // Tab moves the focus only in the active window (elsewhere the window's
+    // activation would move it, and that shows no frame).
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     list->setFocus();
     const QImage unfocused = list->header()->viewport()->grab().toImage();
     QTest::keyClick(list, Qt::Key_Tab);
