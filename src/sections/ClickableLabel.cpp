@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 ClickableLabel::ClickableLabel(const QString& objectName, QWidget* parent) : QLabel(parent)
 {
@@ -39,10 +38,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus() || !focusFramesShown())
-        return;
-    QPainter painter(this);
-    drawFocusFrame(this, painter);
+    paintFocusFrameOf(this);
 }
 
 void ClickableLabel::focusInEvent(QFocusEvent* event)

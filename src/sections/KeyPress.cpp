@@ -27,6 +27,14 @@ bool focusFramesShown()
     return framesShown;
 }
 
+void paintFocusFrameOf(QWidget* widget)
+{
+    if (!widget->hasFocus() || !focusFramesShown())
+        return;
+    QPainter painter(widget);
+    drawFocusFrame(widget, painter);
+}
+
 void drawFocusFrame(QWidget* widget, QPainter& painter)
 {
     QPen pen(QColor(255, 201, 0));

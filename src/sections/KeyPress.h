@@ -23,3 +23,5 @@ bool focusFramesShown();
 // Draws the focus frame just inside `widget`'s edge, light on the program's
 // dark colours.
 void drawFocusFrame(QWidget* widget, QPainter& painter);
+// From a paint event: the frame, while `widget` has the focus and frames show.
+void paintFocusFrameOf(QWidget* widget);

@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 PictureButton::PictureButton(const QString& objectName, QWidget* parent) : QLabel(parent)
 {
@@ -96,10 +95,7 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
 void PictureButton::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus() || !focusFramesShown())
-        return;
-    QPainter painter(this);
-    drawFocusFrame(this, painter);
+    paintFocusFrameOf(this);
 }
 
 void PictureButton::focusInEvent(QFocusEvent* event)
