@@ -15,6 +15,11 @@
 //       and without it) shows what mirroring adds without that noise. Half
 //       speed does the same work per frame (the wakes are counted); the
 //       floor at 40 and 80 ms shows what waking less often costs by itself.
+//   (e) the same three ways without any sleeping: the device's play timer is
+//       ticked at once, with its clock set to each frame's due time, and the
+//       frame is painted before the next tick. This is the work that the
+//       player does per shown frame, which mirroring and speed may change,
+//       free of what the machine charges for waking (target ratio <= 1.10).
 //
 //   For (b) two references are printed: the project's plain decode loop in
 //   this process, and the ffmpeg command (`ffmpeg -i CLIP -f null -`, its
@@ -41,6 +46,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMetaObject>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,6 +58,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 #include <vector>
@@ -206,6 +213,37 @@ PlayCost playAndCount(const QString& clip, QWidget& panel, bool mirrored, double
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return {cpuMs() - start, shown, wakes};
+}
+
+// The device's work for one clip without sleeping: its play timer ticked at
+// once, each time with the clock at the next frame's due time, and the frame
+// painted before the next tick.
+PlayCost playWithoutSleeping(const QString& clip, QWidget& panel, bool mirrored, double speed)
+{
+    FfmpegMediaDevice device;
+    qint64 now = 0;
+    device.setClock([&now] { return now; });
+    device.setMirrored(mirrored);
+    device.setSpeed(speed);
+    device.open(clip, &panel);
+    auto* timer = device.findChild<QTimer*>(QStringLiteral("playTimer"));
+    const double nanosecondsPerFrame = 1e9 / (kFramesPerSecond * speed);
+    bool ended = false;
+    int wakes = 0;
+    const double start = cpuMs();
+    device.play([&ended] { ended = true; });
+    while (!ended && wakes < 2 * kFrames) {
+        ++wakes;
+        now = std::llround(wakes * nanosecondsPerFrame);
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        QCoreApplication::processEvents();
+    }
+    const double cpu = cpuMs() - start;
+    if (!ended) {
+        std::fprintf(stderr, "bench_player: the clip did not end in %d ticks\n", wakes);
+        std::exit(1);
+    }
+    return {cpu, kFrames - 1, wakes};
 }
 
 // CPU time of converting one decoded frame to the panel's size, as the
@@ -432,6 +470,29 @@ int main(int argc, char** argv)
             for (int run = 0; run < runs; ++run)
                 ratios.push_back(way.perFrame[run] / ways[0].perFrame[run]);
             report(qPrintable(QStringLiteral("ratio %1 / plain within each run, median").arg(name)), medianOf(ratios), "");
+        }
+
+        // (e) the same without sleeping, several plays a turn.
+        constexpr int kPlaysPerTurn = 10;
+        for (Way& way : ways)
+            way.perFrame.clear();
+        for (int run = 0; run < runs; ++run) {
+            for (int turn = 0; turn < 3; ++turn) {
+                Way& way = ways[(run + turn) % 3];
+                for (int play = 0; play < kPlaysPerTurn; ++play) {
+                    const PlayCost cost = playWithoutSleeping(clip, panel, way.mirrored, way.speed);
+                    way.perFrame.push_back(cost.cpuMs / cost.shownFrames);
+                }
+            }
+        }
+        std::printf("(e) the same without sleeping (play timer ticked at once, clock at each due time), per shown frame:\n");
+        const double plainWork = medianOf(ways[0].perFrame);
+        for (const Way& way : ways) {
+            report(qPrintable(QStringLiteral("%1 (median of %2 plays)").arg(QString::fromLatin1(way.name)).arg(way.perFrame.size())),
+                   medianOf(way.perFrame), "ms CPU");
+            if (&way != &ways[0])
+                report(qPrintable(QStringLiteral("ratio %1 / plain (target <= 1.10)").arg(QString::fromLatin1(way.name))),
+                       medianOf(way.perFrame) / plainWork, "");
         }
     }
     return 0;
