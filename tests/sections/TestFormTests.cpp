@@ -521,6 +521,24 @@ TEST_F(TestSectionTest, TheReviewListsExactlyTheMissedWordsAndPlaysThem)
     EXPECT_FALSE(reviewLabel()->isVisible()) << "no wrong answers, nothing to review";
 }
 
+// A Stop while the end of a test pauses leaves the idle section as it is:
+// no finish notice and no review arrive after it.
+TEST_F(TestSectionTest, AStopDuringTheFinishingPauseLeavesTheSectionIdle)
+{
+    selectCategory("ALL CATEGORIES");
+    const WaitFunction recordOnly = setWaitFunction([this](int milliseconds) {
+        m_waits.append(milliseconds);
+        if (milliseconds == 1500)
+            button("btnStop")->click();
+    });
+    takeTest(5, [](int question) { return question == 3; });
+    setWaitFunction(recordOnly);
+    ASSERT_TRUE(m_waits.contains(1500));
+    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(text("lblAnswerTest"), "");
+    EXPECT_FALSE(reviewLabel()->isVisible());
+}
+
 namespace {
 // Eleven words: a test of ten questions.
 class LongTestTest : public TestSectionTest {
