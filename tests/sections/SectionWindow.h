@@ -1,7 +1,7 @@
 #pragma once
 // The real main window over a small enciphered folder, with a fake media
 // device, the waits skipped, and the dialogs created after it (the message
-// box and the high-score name dialog). Tests of the Test and Scores sections
+// box and the high-score name dialog). Tests of the sections and the keys
 // derive from it and answer the dialogs as a user would.
 
 #include "ContentFixture.h"

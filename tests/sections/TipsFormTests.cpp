@@ -1,7 +1,7 @@
-#include "ContentFixture.h"
+#include "SectionWindow.h"
+
 #include "DialogDriver.h"
 #include "FakeMediaDevice.h"
-#include "TempFolder.h"
 #include "TipsFixture.h"
 
 #include "app/MainWindow.h"
@@ -24,28 +24,21 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The Tips inside a real main window over a small enciphered folder with one
-// tip of each kind, a fake media device and the waits skipped.
-class TipsTest : public ::testing::Test {
+// The Tips inside the real main window over a small enciphered folder with
+// one tip of each kind.
+class TipsTest : public SectionWindow {
 protected:
-    void SetUp() override
+    void writeContent() override
     {
-        m_oldWait = setWaitFunction([](int) {});
         WriteSmallAppFolder(m_folder);
         WriteSmallTipContent(m_folder);
-        MainWindowOptions options;
-        options.makeMediaDevice = fakeDeviceFactory(m_device);
-        m_main = std::make_unique<MainWindow>(std::move(options));
-        m_main->setMessageBoxForm(&m_messageBox);
-        m_main->show();
-        tips = m_main->findChild<TipsForm*>("frmTips");
-        tree = tips->findChild<CategoryTree*>("trvTips");
     }
 
-    void TearDown() override
+    void SetUp() override
     {
-        m_main.reset();
-        setWaitFunction(m_oldWait);
+        SectionWindow::SetUp();
+        tips = m_main->findChild<TipsForm*>("frmTips");
+        tree = tips->findChild<CategoryTree*>("trvTips");
     }
 
     void choose(const QString& text)
@@ -80,11 +73,6 @@ protected:
         return files;
     }
 
-    TempFolder m_folder;
-    ShowMessageForm m_messageBox;
-    std::unique_ptr<MainWindow> m_main;
-    WaitFunction m_oldWait;
-    FakeMediaDevice* m_device = nullptr;
     TipsForm* tips = nullptr;
     CategoryTree* tree = nullptr;
 };

@@ -1,9 +1,9 @@
-#include "ContentFixture.h"
+#include "SectionWindow.h"
+
 #include "TipsFixture.h"
 #include "DialogDriver.h"
 #include "FakeMediaDevice.h"
 #include "PlayerTimers.h"
-#include "TempFolder.h"
 
 #include "app/MainWindow.h"
 #include "app/ShowMessageForm.h"
@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct SeenMessage {
+struct TutorMessage {
     QString text;
     bool okVisible = false;
     bool cancelVisible = false;
@@ -38,28 +38,15 @@ struct SeenMessage {
     QString cancelCaption;
 };
 
-// The Tutor inside a real main window over a small enciphered folder, with a
-// fake media device and the waits skipped.
-class TutorTest : public ::testing::Test {
+// The Tutor inside the real main window over a small enciphered folder.
+class TutorTest : public SectionWindow {
 protected:
     void SetUp() override
     {
-        m_oldWait = setWaitFunction([](int) {});
-        WriteSmallAppFolder(m_folder);
-        MainWindowOptions options;
-        options.makeMediaDevice = fakeDeviceFactory(m_device);
-        m_main = std::make_unique<MainWindow>(std::move(options));
-        m_main->setMessageBoxForm(&m_messageBox);
-        m_main->show();
-        m_main->findChild<PictureButton*>("btnTutor")->click();
+        SectionWindow::SetUp();
+        clickBanner("btnTutor");
         tutor = m_main->findChild<TutorForm*>("frmTutor");
         tree = tutor->findChild<CategoryTree*>("trvFiles");
-    }
-
-    void TearDown() override
-    {
-        m_main.reset();
-        setWaitFunction(m_oldWait);
     }
 
     FakeMediaDevice& device() { return *m_device; }
@@ -82,9 +69,9 @@ protected:
     void selectNode(const QString& text) { tree->setCurrentItem(node(text)); }
 
     // Runs `action`, answering the message box it shows with its visible button.
-    SeenMessage expectMessage(const std::function<void()>& action)
+    TutorMessage expectMessage(const std::function<void()>& action)
     {
-        SeenMessage seen;
+        TutorMessage seen;
         ExpectDialog message([&](QWidget* dialog) {
             auto* ok = dialog->findChild<ClickableLabel*>("lblOk");
             auto* cancel = dialog->findChild<ClickableLabel*>("lblCancel");
@@ -109,11 +96,6 @@ protected:
 
     QString playedWord() { return tutor->findChild<QLabel*>("lblTutorHeader")->text(); }
 
-    TempFolder m_folder;
-    ShowMessageForm m_messageBox;
-    std::unique_ptr<MainWindow> m_main;
-    WaitFunction m_oldWait;
-    FakeMediaDevice* m_device = nullptr;
     TutorForm* tutor = nullptr;
     CategoryTree* tree = nullptr;
 };
@@ -151,7 +133,7 @@ TEST_F(TutorTest, CategoriesPlayNothingAndPlayAsksForAWord)
     EXPECT_EQ(playedWord(), "");
 
     selectNode("Colours");
-    const SeenMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnPlay")->click(); });
+    const TutorMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnPlay")->click(); });
     EXPECT_EQ(seen.text, kSelectVideo);
     EXPECT_TRUE(seen.okVisible);
     EXPECT_EQ(seen.okCaption, "Ok");
@@ -169,7 +151,7 @@ TEST_F(TutorTest, SlowPlayNeedsAClipPlayedInThisVisit)
     m_main->findChild<PictureButton*>("btnTips")->click();
     m_main->findChild<PictureButton*>("btnTutor")->click();
     EXPECT_EQ(player().currentFileName(), "");
-    const SeenMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnSlowPlay")->click(); });
+    const TutorMessage seen = expectMessage([&] { tutor->findChild<PictureButton*>("btnSlowPlay")->click(); });
     EXPECT_EQ(seen.text, kSelectVideo);
 }
 
@@ -219,7 +201,7 @@ TEST_F(TutorTest, SearchWithoutMatchesWarnsAndKeepsTheWholeTree)
 {
     auto* edit = tutor->findChild<QLineEdit*>("edtSearch");
     edit->setText("zebra");
-    const SeenMessage seen = expectMessage([&] { tutor->lblSeachTutorClick(); });
+    const TutorMessage seen = expectMessage([&] { tutor->lblSeachTutorClick(); });
     EXPECT_EQ(seen.text, "No matching sign(s) found.");
     EXPECT_FALSE(seen.okVisible);
     EXPECT_TRUE(seen.cancelVisible);
