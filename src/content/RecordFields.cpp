@@ -1,6 +1,6 @@
 #include "content/RecordFields.h"
 
-#include "content/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QtEndian>
 

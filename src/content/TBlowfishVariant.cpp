@@ -5,7 +5,7 @@
 #include "content/ECipherException.h"
 #include "platform/FileErrors.h"
 #include "content/PassphraseDigest.h"
-#include "content/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QBuffer>
 #include <QFile>

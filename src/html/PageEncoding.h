@@ -11,9 +11,3 @@
 enum class PageKind { Html, PlainText };
 
 QString decodePage(const QByteArray& bytes, PageKind kind);
-
-// The charset that a META element near the start of the page names, or empty.
-QByteArray metaCharset(const QByteArray& bytes);
-
-// Windows-1252 to text; the five unassigned bytes stand for themselves.
-QString decodePageAsWindows1252(const QByteArray& bytes);

@@ -3,7 +3,7 @@
 #include "content/RecordFields.h"
 #include "content/RecordFile.h"
 #include "content/Records.h"
-#include "content/Windows1252.h"
+#include "platform/Windows1252.h"
 #include "platform/AppError.h"
 
 #include <QtEndian>

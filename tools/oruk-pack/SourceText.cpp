@@ -1,7 +1,7 @@
 #include "SourceText.h"
 
 #include "content/RecordFile.h"
-#include "content/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QStringDecoder>
 

@@ -2,7 +2,7 @@
 
 #include "SourceText.h"
 #include "content/TreeStructure.h"
-#include "content/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QList>
 
