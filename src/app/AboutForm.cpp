@@ -5,6 +5,7 @@
 #include "artwork/Artwork.h"
 #include "platform/ScreenSize.h"
 #include "platform/Seams.h"
+#include "sections/AccessibleText.h"
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
 
@@ -20,13 +21,6 @@ const char* const kCredits[][2] = {
     {"Deaf community signers", "Signs and clips"},
     {"Sign language teachers", "Tips and review"},
 };
-
-void describe(QWidget* control, const QString& name, const QString& hint)
-{
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(hint);
-    control->setToolTip(hint);
-}
 }
 
 AboutForm::AboutForm(const QString& version, QWidget* parent)
@@ -43,8 +37,7 @@ AboutForm::AboutForm(const QString& version, QWidget* parent)
     imgBackground->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("skinAbout"))));
     imgBackground->setGeometry(rect());
     imgBackground->setScaledContents(true);
-    describe(imgBackground, QStringLiteral("About Velorin Oruk Pro"), QString());
-    imgBackground->setToolTip(QString());
+    setControlHint(imgBackground, QString(), QStringLiteral("About Velorin Oruk Pro"));
 
     addLabel(QStringLiteral("lblProductCaption"), QStringLiteral("Product:"), QRect(24, 82, 90, 18));
     lblProduct = addLabel(QStringLiteral("lblProduct"), QStringLiteral("Velorin Oruk Pro"), QRect(120, 82, 270, 18));
@@ -74,16 +67,15 @@ AboutForm::AboutForm(const QString& version, QWidget* parent)
     btnClose->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("btnClose"))));
     btnClose->setScaledContents(true);
     btnClose->setGeometry(327, 303, 76, 23);
-    describe(btnClose, QStringLiteral("Close"), QStringLiteral("Close this box"));
+    setControlHint(btnClose, QStringLiteral("Close this box"), QStringLiteral("Close"));
     lblClose = new ClickableLabel(QStringLiteral("lblClose"), this);
     lblClose->setText(QStringLiteral("Close"));
     lblClose->setAlignment(Qt::AlignCenter);
     lblClose->setGeometry(333, 308, 64, 13);
-    describe(lblClose, QStringLiteral("Close"), QStringLiteral("Close this box"));
+    setControlHint(lblClose, QStringLiteral("Close this box"), QStringLiteral("Close"));
     connect(lblClose, &ClickableLabel::clicked, this, &AboutForm::btnCloseClick);
 
-    if (const QSize screen = screenSize(); screen.isValid())
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    centreOnScreen(this);
 }
 
 QLabel* AboutForm::addLabel(const QString& name, const QString& text, const QRect& place)

@@ -29,8 +29,6 @@ public:
     void Append(const QString& controlName, const QString& message);
     void Append(const QDateTime& when, const QString& controlName, const QString& message);
 
-    QString fileName() const { return m_fileName; }
-
 private:
     QString m_fileName;
     bool m_failureReported = false;

@@ -20,11 +20,6 @@ public:
 
 Help::Help(QWidget* owner) : m_owner(owner) {}
 
-HelpWindow* Help::window() const
-{
-    return m_window;
-}
-
 QString Help::HelpFile()
 {
     return ApplicationFolder() + QStringLiteral("oruk_pro3.hlp");

@@ -19,8 +19,6 @@ public:
     // error (to the application's error handler) after the cursor is back.
     void Open();
 
-    HelpWindow* window() const;
-
     static QString HelpFile();
     static const QString kTopic;
 

@@ -11,8 +11,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Velorin Oruk Pro Help"));
     resize(700, 560);
-    if (const QSize screen = screenSize(); screen.isValid())
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    centreOnScreen(this);
 
     htmHelp = new THtmlView(this);
     htmHelp->setObjectName(QStringLiteral("htmHelp"));

@@ -1,6 +1,7 @@
 #include "app/KeyboardCommands.h"
 
 #include "app/MainWindow.h"
+#include "player/ClipContextMenu.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/PictureButton.h"
@@ -59,12 +60,12 @@ void KeyboardCommands::createCommands()
         {Qt::Key_Space, [this] { return playInTutor(false); }},
         {Qt::ShiftModifier | Qt::Key_Space, [this] { return playInTutor(true); }},
         {Qt::ControlModifier | Qt::Key_Right, [this] { return nextWord(); }},
-        {Qt::ControlModifier | Qt::Key_M,
+        {ClipContextMenu::mirrorKey,
          [this] { return changeViewing([](ClipPlayer& player) { player.setMirrored(!player.isMirrored()); }); }},
-        {Qt::ControlModifier | Qt::Key_L,
+        {ClipContextMenu::loopKey,
          [this] { return changeViewing([](ClipPlayer& player) { player.setLooping(!player.isLooping()); }); }},
-        {Qt::ControlModifier | Qt::Key_BracketLeft, [this] { return changeViewing(&ClipPlayer::slower); }},
-        {Qt::ControlModifier | Qt::Key_BracketRight, [this] { return changeViewing(&ClipPlayer::faster); }},
+        {ClipContextMenu::slowerKey, [this] { return changeViewing(&ClipPlayer::slower); }},
+        {ClipContextMenu::fasterKey, [this] { return changeViewing(&ClipPlayer::faster); }},
         {Qt::ControlModifier | Qt::Key_F, [this] { return focusSearch(); }},
         {Qt::ControlModifier | Qt::Key_1, [this] { return showSection(0); }},
         {Qt::ControlModifier | Qt::Key_2, [this] { return showSection(1); }},
@@ -93,32 +94,24 @@ bool KeyboardCommands::handleKey(QWidget* focus, const QKeyEvent* key)
 {
     if (focus && isTextBox(focus))
         return false;
-    TutorForm* tutor = visibleTutor();
-    const bool inTutorTree = tutor && focus == tutor->wordTree();
     const QKeyCombination pressed = combinationOf(key);
     for (const Command& command : std::as_const(m_commands)) {
         if (command.key == pressed && command.action())
             return true;
     }
-    if (inTutorTree && typesIntoSearch(key))
-        m_lastTreeKey.start();
+    if (typesIntoSearch(key)) {
+        if (TutorForm* tutor = visibleSection<TutorForm>(); tutor && focus == tutor->wordTree())
+            m_lastTreeKey.start();
+    }
     return false;
 }
 
-TutorForm* KeyboardCommands::visibleTutor() const
+template <class Form>
+Form* KeyboardCommands::visibleSection() const
 {
     for (SectionForm* form : m_window.sectionForms()) {
-        if (auto* tutor = qobject_cast<TutorForm*>(form); tutor && tutor->isVisible())
-            return tutor;
-    }
-    return nullptr;
-}
-
-TestForm* KeyboardCommands::visibleTest() const
-{
-    for (SectionForm* form : m_window.sectionForms()) {
-        if (auto* test = qobject_cast<TestForm*>(form); test && test->isVisible())
-            return test;
+        if (auto* section = qobject_cast<Form*>(form); section && section->isVisible())
+            return section;
     }
     return nullptr;
 }
@@ -140,7 +133,7 @@ bool KeyboardCommands::showSection(int buttonIndex)
 bool KeyboardCommands::focusSearch()
 {
     showSection(1);
-    TutorForm* tutor = visibleTutor();
+    TutorForm* tutor = visibleSection<TutorForm>();
     if (!tutor)
         return false;
     tutor->searchBox()->setFocus(Qt::ShortcutFocusReason);
@@ -151,7 +144,7 @@ bool KeyboardCommands::focusSearch()
 // Space in the tree goes to a type-ahead search while one is being typed.
 bool KeyboardCommands::playInTutor(bool slowly)
 {
-    TutorForm* tutor = visibleTutor();
+    TutorForm* tutor = visibleSection<TutorForm>();
     QWidget* focus = m_window.focusWidget();
     if (!tutor || !focus)
         return false;
@@ -169,11 +162,11 @@ bool KeyboardCommands::playInTutor(bool slowly)
 // on to the next one.
 bool KeyboardCommands::nextWord()
 {
-    if (TutorForm* tutor = visibleTutor()) {
+    if (TutorForm* tutor = visibleSection<TutorForm>()) {
         tutor->btnNextClick();
         return true;
     }
-    if (TestForm* test = visibleTest(); test && test->state() == TestForm::TestState::Answered) {
+    if (TestForm* test = visibleSection<TestForm>(); test && test->state() == TestForm::TestState::Answered) {
         test->btnNextClick();
         return true;
     }

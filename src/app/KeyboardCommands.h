@@ -50,8 +50,9 @@ private:
     bool nextWord();
     bool changeViewing(const std::function<void(ClipPlayer&)>& change);
 
-    TutorForm* visibleTutor() const;
-    TestForm* visibleTest() const;
+    // The section of type Form when it is the one shown; null otherwise.
+    template <class Form>
+    Form* visibleSection() const;
     bool typeAheadRunning() const;
 
     MainWindow& m_window;

@@ -105,8 +105,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     new KeyboardCommands(*this);
     setControlHint(statVersion, QStringLiteral("The version of Velorin Oruk Pro"), statVersion->text());
 
-    if (const QSize screen = screenSize(); screen.isValid())
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    centreOnScreen(this);
 }
 
 MainWindow::~MainWindow()

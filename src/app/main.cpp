@@ -70,8 +70,6 @@ int main(int argc, char** argv)
         // An error while the sections are built ends the start-up; the plain
         // copies made so far go with it.
         splash.reset();
-        deletePlainTables();
-        DeletePlainImages();
         endRunRecord(deleteSharedPlainCopies);
         OrukApplication::handleException(std::current_exception());
         return 1;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <utility>
 
@@ -24,4 +25,10 @@ QSize screenSize()
 ScreenSizeFunction setScreenSizeFunction(ScreenSizeFunction screenSize)
 {
     return std::exchange(screenSizeFunction(), std::move(screenSize));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QSize screen = screenSize(); screen.isValid())
+        window->move((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
 }

@@ -6,10 +6,15 @@
 
 #include <functional>
 
+class QWidget;
+
 using ScreenSizeFunction = std::function<QSize()>;
 
 // The size of the primary screen in pixels (invalid when there is none).
 QSize screenSize();
+
+// Moves `window` to the middle of the primary screen; nothing without one.
+void centreOnScreen(QWidget* window);
 
 // A replacement for tests; returns the function it replaces.
 ScreenSizeFunction setScreenSizeFunction(ScreenSizeFunction screenSize);

@@ -29,19 +29,19 @@ ClipContextMenu::ClipContextMenu(QWidget* panel, PlayerSource player)
     m_menu->setAccessibleName(QStringLiteral("Clip viewing choices"));
     m_menu->setToolTipsVisible(true);
     m_mirror = addChoice(QStringLiteral("Mirror"), QStringLiteral("Show the picture flipped left to right"),
-                         QKeySequence(Qt::CTRL | Qt::Key_M));
+                         QKeySequence(mirrorKey));
     m_mirror->setCheckable(true);
     connect(m_mirror, &QAction::triggered, this, [this](bool checked) { m_player().setMirrored(checked); });
     m_loop = addChoice(QStringLiteral("Loop"), QStringLiteral("Play the clip again from its start when it ends"),
-                       QKeySequence(Qt::CTRL | Qt::Key_L));
+                       QKeySequence(loopKey));
     m_loop->setCheckable(true);
     connect(m_loop, &QAction::triggered, this, [this](bool checked) { m_player().setLooping(checked); });
     m_menu->addSeparator();
     m_slower = addChoice(QStringLiteral("Slower"), QStringLiteral("Play clips more slowly"),
-                         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+                         QKeySequence(slowerKey));
     connect(m_slower, &QAction::triggered, this, [this] { m_player().slower(); });
     m_faster = addChoice(QStringLiteral("Faster"), QStringLiteral("Play clips faster, up to their own speed"),
-                         QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+                         QKeySequence(fasterKey));
     connect(m_faster, &QAction::triggered, this, [this] { m_player().faster(); });
     m_menu->addSeparator();
     addSpeeds();
@@ -66,11 +66,11 @@ bool ClipContextMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_panel)
         return QObject::eventFilter(watched, event);
-    const QPoint middle = m_panel->mapToGlobal(m_panel->rect().center());
+    const auto middle = [this] { return m_panel->mapToGlobal(m_panel->rect().center()); };
     if (event->type() == QEvent::ContextMenu) {
         const auto* request = static_cast<QContextMenuEvent*>(event);
         if (!m_menu->isVisible())
-            popup(request->reason() == QContextMenuEvent::Mouse ? request->globalPos() : middle);
+            popup(request->reason() == QContextMenuEvent::Mouse ? request->globalPos() : middle());
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
@@ -79,7 +79,7 @@ bool ClipContextMenu::eventFilter(QObject* watched, QEvent* event)
         const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
         if (menuKey || shiftF10) {
             if (!m_menu->isVisible())
-                popup(middle);
+                popup(middle());
             return true;
         }
     }

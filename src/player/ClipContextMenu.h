@@ -9,6 +9,7 @@
 // The keys shown beside the items are the main window's; outside the open
 // menu this class installs no shortcut of its own.
 
+#include <QKeyCombination>
 #include <QObject>
 
 #include <functional>
@@ -29,6 +30,12 @@ public:
 
     // Makes the menu a child of `panel` and lets the panel take the focus by
     // a click, so that the menu keys reach it.
+    // The keys of the choices, which the main window installs window-wide.
+    static constexpr QKeyCombination mirrorKey{Qt::ControlModifier, Qt::Key_M};
+    static constexpr QKeyCombination loopKey{Qt::ControlModifier, Qt::Key_L};
+    static constexpr QKeyCombination slowerKey{Qt::ControlModifier, Qt::Key_BracketLeft};
+    static constexpr QKeyCombination fasterKey{Qt::ControlModifier, Qt::Key_BracketRight};
+
     static ClipContextMenu* attach(QWidget* panel, PlayerSource player);
 
     ~ClipContextMenu() override;

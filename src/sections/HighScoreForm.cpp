@@ -1,5 +1,7 @@
 #include "sections/HighScoreForm.h"
 
+#include "sections/KeyPress.h"
+
 #include "artwork/Artwork.h"
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
@@ -86,12 +88,9 @@ void HighScoreForm::edtNameExit()
 
 bool HighScoreForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtName && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            lblSaveClick();
-            return true;
-        }
+    if (watched == edtName && isEnterKey(event)) {
+        lblSaveClick();
+        return true;
     }
     // Only a move of the focus inside the dialog leaves the box; another
     // window taking over (the message box itself among them) does not.

@@ -5,9 +5,13 @@
 
 #include <Qt>
 
+class QEvent;
 class QKeyEvent;
 class QPainter;
 class QWidget;
+
+// Whether `event` is a press of Return or Enter.
+bool isEnterKey(const QEvent* event);
 
 // Whether `event` presses a focused button: Space, Enter or Return without
 // Ctrl or Alt, not repeated by a held key.

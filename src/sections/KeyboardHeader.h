@@ -10,8 +10,6 @@ class KeyboardHeader : public QHeaderView {
 public:
     explicit KeyboardHeader(QWidget* parent);
 
-    int focusedSection() const { return m_focusedSection; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -9,6 +9,7 @@
 #include "platform/ContentPath.h"
 #include "platform/PictureFile.h"
 #include "platform/PlainMessage.h"
+#include "platform/RunRecords.h"
 #include "platform/Seams.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
@@ -76,8 +77,12 @@ TestForm::TestForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiter
     EnterIdleState();
 }
 
+// The tables are shared with any other run of the program from this folder;
+// the last run to end removes them.
 TestForm::~TestForm()
 {
+    if (otherRunsShareApplicationFolder())
+        return;
     for (const QString& table : {kRangesTable, kWordsTable}) {
         const QString path = contentPath(table);
         if (QFileInfo::exists(path))
@@ -288,7 +293,6 @@ void TestForm::refuseCategory()
 void TestForm::ResetTestCounters()
 {
     m_correctCount = 0;
-    m_wrongCount = 0;
     m_askedCount = 0;
     m_elapsed = 0;
     m_previousWord = -1;
@@ -394,10 +398,9 @@ void TestForm::SetUpQuestion()
     if (const WordRecord* word = TestTables::lastWord(words, questionWord))
         texts[m_rightPlace] = TestTexts::displayText(*word);
 
-    ChooseDistractors();
     // A word without a record leaves its place empty; the right place is
     // never given to a wrong word.
-    for (int distractor : m_distractors) {
+    for (int distractor : ChooseDistractors()) {
         const WordRecord* word = TestTables::firstWord(words, distractor);
         if (!word)
             continue;
@@ -421,11 +424,12 @@ void TestForm::SetUpQuestion()
         btnPlayClick();
 }
 
-void TestForm::ChooseDistractors()
+std::array<int, 3> TestForm::ChooseDistractors()
 {
     const int questionWord = m_questionWords.value(m_askedCount + 1);
-    m_distractors = QuestionDraw::ChooseDistractors(m_rangeFirst, m_rangeEnd, questionWord, m_previousWord);
+    const auto distractors = QuestionDraw::ChooseDistractors(m_rangeFirst, m_rangeEnd, questionWord, m_previousWord);
     m_previousWord = questionWord;
+    return distractors;
 }
 
 void TestForm::btnPlayClick()
@@ -508,7 +512,6 @@ void TestForm::CheckAnswer()
     if (right) {
         ++m_correctCount;
     } else {
-        ++m_wrongCount;
         m_missedWords.add({m_questionWords.value(m_askedCount), m_choices[m_rightPlace]->accessibleName()});
         setCaption(lblAnswerTest, QStringLiteral("Correct Answer is: ") +
                                TestTexts::StripVariantSuffix(m_choices[m_rightPlace]->accessibleName()));

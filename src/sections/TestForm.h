@@ -78,7 +78,7 @@ private:
     void EnterIdleState();
     bool PrepareQuestionWords(const QString& categoryName);
     void SetUpQuestion();
-    void ChooseDistractors();
+    std::array<int, 3> ChooseDistractors();
     void CheckAnswer();
     void finishTest();
     void showReviewLabel();
@@ -120,7 +120,6 @@ private:
     TestState m_state = TestState::Idle;
 
     int m_correctCount = 0;
-    int m_wrongCount = 0;
     int m_askedCount = 0;
     int m_previousWord = -1;
     int m_rangeFirst = 0;
@@ -129,7 +128,6 @@ private:
     int m_rightPlace = 0;
     double m_elapsed = 0;
     QList<int> m_questionWords;
-    std::array<int, 3> m_distractors{};
     QString m_clipTempName;
     MissedWords m_missedWords;
 };

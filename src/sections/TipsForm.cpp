@@ -7,7 +7,9 @@
 #include "platform/PlainMessage.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
+#include "sections/AccessibleText.h"
 #include "sections/CategoryTree.h"
+#include "sections/KeyPress.h"
 #include "sections/SectionHost.h"
 #include "sections/TipPageViewer.h"
 #include "sections/TipsTable.h"
@@ -22,21 +24,6 @@
 namespace {
 const QString kPlainTipsTable = QStringLiteral("vtips.dat");
 const QString kPlainTreeFile = QStringLiteral("treestructt.dat");
-
-bool isEnterKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void describe(QWidget* control, const QString& name, const QString& hint)
-{
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(hint);
-    control->setToolTip(hint);
-}
 }
 
 TipsForm::TipsForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTips"), host, panel)
@@ -54,7 +41,7 @@ void TipsForm::createTree()
 {
     trvTips = new CategoryTree(QStringLiteral("trvTips"), TreeEntryKind::Tip, this);
     trvTips->setGeometry(16, 16, 250, 380);
-    describe(trvTips, QStringLiteral("Tips"), QStringLiteral("Choose a tip to see it"));
+    setControlHint(trvTips, QStringLiteral("Choose a tip to see it"), QStringLiteral("Tips"));
     trvTips->installEventFilter(this);
     connect(trvTips, &QTreeWidget::itemClicked, this, [this] { trvTipsClick(); });
 
@@ -84,22 +71,22 @@ void TipsForm::createWindow()
     headerFont.setPointSize(headerFont.pointSize() + 4);
     lblTipsHeader->setFont(headerFont);
     lblTipsHeader->setGeometry(290, 12, 436, 28);
-    describe(lblTipsHeader, QStringLiteral("Tip"), QStringLiteral("The chosen tip"));
+    setControlHint(lblTipsHeader, QStringLiteral("The chosen tip"), QStringLiteral("Tip"));
 
     panWindow = new QWidget(this);
     panWindow->setObjectName(QStringLiteral("panWindow"));
     panWindow->setGeometry(290, 46, 436, 266);
-    describe(panWindow, QStringLiteral("Tip window"), QStringLiteral("The clip, picture or page of the chosen tip"));
+    setControlHint(panWindow, QStringLiteral("The clip, picture or page of the chosen tip"), QStringLiteral("Tip window"));
 
     panVideo = makeVideoPanel(QStringLiteral("panVideo"), panWindow, QRect(58, 0, 320, 240));
-    describe(panVideo, QStringLiteral("Video"), QStringLiteral("The clip of the chosen tip"));
+    setControlHint(panVideo, QStringLiteral("The clip of the chosen tip"), QStringLiteral("Video"));
 
     tbarTips = new TrackBar(panWindow);
     tbarTips->setObjectName(QStringLiteral("tbarTips"));
     tbarTips->setTickPosition(QSlider::NoTicks);
     tbarTips->setMaximum(100);
     tbarTips->setGeometry(58, 244, 320, 22);
-    describe(tbarTips, QStringLiteral("Clip position"), QStringLiteral("Move to any frame of the clip"));
+    setControlHint(tbarTips, QStringLiteral("Move to any frame of the clip"), QStringLiteral("Clip position"));
     connect(tbarTips, &TrackBar::entered, this, &TipsForm::tbarTipsEnter);
     connect(tbarTips, &TrackBar::changed, this, &TipsForm::tbarTipsChange);
 
@@ -108,7 +95,7 @@ void TipsForm::createWindow()
     imgTips->setGeometry(panWindow->rect());
     imgTips->setScaledContents(true);
     imgTips->setAlignment(Qt::AlignCenter);
-    describe(imgTips, QStringLiteral("Picture"), QStringLiteral("The picture of the chosen tip"));
+    setControlHint(imgTips, QStringLiteral("The picture of the chosen tip"), QStringLiteral("Picture"));
 
     m_pageViewer = std::make_unique<TipPageViewer>(m_host, panWindow);
 
@@ -117,7 +104,7 @@ void TipsForm::createWindow()
     redtTipsDescription->setReadOnly(true);
     redtTipsDescription->setAcceptRichText(false);
     redtTipsDescription->setGeometry(290, 320, 436, 76);
-    describe(redtTipsDescription, QStringLiteral("Description"), QStringLiteral("What the chosen tip is about"));
+    setControlHint(redtTipsDescription, QStringLiteral("What the chosen tip is about"), QStringLiteral("Description"));
 }
 
 void TipsForm::createHiddenPanel()
@@ -127,12 +114,12 @@ void TipsForm::createHiddenPanel()
     panHidden = new QWidget(this);
     panHidden->setObjectName(QStringLiteral("panHidden"));
     panHidden->setGeometry(1000, 0, 120, 40);
-    describe(panHidden, QStringLiteral("Hidden panel"), QString());
+    setControlHint(panHidden, QString(), QStringLiteral("Hidden panel"));
 
     btnSlowMotion = new QPushButton(QStringLiteral(">>>"), panHidden);
     btnSlowMotion->setObjectName(QStringLiteral("btnSlowMotion"));
     btnSlowMotion->setGeometry(4, 4, 60, 24);
-    describe(btnSlowMotion, QStringLiteral(">>>"), QStringLiteral("Play in slow motion"));
+    setControlHint(btnSlowMotion, QStringLiteral("Play in slow motion"), QStringLiteral(">>>"));
     connect(btnSlowMotion, &QPushButton::clicked, this, &TipsForm::btnSlowMotionClick);
 }
 

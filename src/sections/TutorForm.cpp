@@ -9,6 +9,7 @@
 #include "sections/AccessibleText.h"
 #include "sections/CategoryTree.h"
 #include "sections/ClickableLabel.h"
+#include "sections/KeyPress.h"
 #include "sections/Look.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionHost.h"
@@ -21,14 +22,6 @@
 
 namespace {
 const QString kPlainTreeFile = QStringLiteral("treestruct.dat");
-
-bool isEnterKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 }
 
 TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTutor"), host, panel)
