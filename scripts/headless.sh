@@ -54,6 +54,11 @@ wait_for_window() {
 # what a run leaves behind can be checked and runs never meet.
 use_private_folders() {
   cp -r "$1" "$work/app"
+  use_private_temporary_folders
+}
+
+# Private temporary and runtime folders (TMPDIR, XDG_RUNTIME_DIR) in $work.
+use_private_temporary_folders() {
   export TMPDIR="$work/tmp"
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"

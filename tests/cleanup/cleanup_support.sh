@@ -1,37 +1,20 @@
 #!/usr/bin/env bash
 # Shared by the clean-up tests: a private copy of the application folder, a
-# private temporary and runtime folder, a private Xvfb (started and stopped
-# by its process id), and the checks for plain copies left behind.
-# Source it with the application folder as $1.
+# private temporary and runtime folder, a private Xvfb (start_xvfb and
+# stop_xvfb of scripts/headless.sh), and the checks for plain copies left
+# behind. Source it with the application folder as $1.
 set -euo pipefail
-app_source="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/headless.sh"
 work=$(mktemp -d)
+use_private_folders "$1"
 app="$work/app"
-cp -r "$app_source" "$app"
-export TMPDIR="$work/tmp"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 pids=()
-
-# Starts an X server of our own; Xvfb picks a free display number itself.
-start_own_xvfb() {
-  local number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 100); do
-    [ -s "$number_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$number_file" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(head -1 "$number_file")"
-}
 
 finish() {
   local pid
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap finish EXIT

@@ -2,7 +2,7 @@
 # A run killed with SIGKILL leaves its plain copies; the next start removes
 # them before it makes its own.
 source "$(dirname "$0")/cleanup_support.sh" "$1"
-start_own_xvfb
+start_xvfb
 start_program
 play_next_word "$main_window"
 wait_for_clips 0

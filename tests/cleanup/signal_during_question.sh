@@ -2,7 +2,7 @@
 # SIGTERM (and SIGHUP) while the exit question is open: the modal box ends,
 # the program cleans up and is gone.
 source "$(dirname "$0")/cleanup_support.sh" "$1"
-start_own_xvfb
+start_xvfb
 for signal in TERM HUP; do
   start_program
   play_next_word "$main_window"

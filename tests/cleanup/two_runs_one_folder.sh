@@ -2,7 +2,7 @@
 # Two runs from one application folder: closing the first leaves the second
 # working (it plays and searches), and the last one to end cleans up.
 source "$(dirname "$0")/cleanup_support.sh" "$1"
-start_own_xvfb
+start_xvfb
 start_program
 first_pid=$program_pid
 first_window=$main_window

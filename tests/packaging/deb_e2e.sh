@@ -31,8 +31,8 @@ plain=$(cd "$installed" && find . -type f \( -name scores.dat -o -name '*.log' -
           -o \( -path './images/*' ! -name '*(e).*' \) -o \( -maxdepth 1 -name '*.dat' ! -name '*([eE]).dat' \) \))
 [ -z "$plain" ] || fail "the package carries plain runtime files: $plain"
 
-export XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_DATA_HOME="$work/data"
+use_private_temporary_folders
 chmod -R a-w "$root"
 start_xvfb
 "$root/usr/bin/velorin-oruk-pro" &
