@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 AppError fileError(const char* verb, const QString& name, const QString& reason)
 {
@@ -58,4 +61,9 @@ QString deviceName(const QIODevice& device)
     if (const auto* file = qobject_cast<const QFileDevice*>(&device))
         return file->fileName();
     return {};
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }

@@ -22,5 +22,8 @@ AppError cannotCreateFile(const QString& name, const QString& reason);
 AppError cannotReadFile(const QString& name, const QString& reason);
 AppError cannotWriteFile(const QString& name, const QString& reason);
 
+// The system's text for the error of the last failed system call (errno).
+QString systemError();
+
 // The file name of `device` when it is a file, otherwise an empty text.
 QString deviceName(const QIODevice& device);

@@ -1,13 +1,13 @@
 #include "platform/RunRecords.h"
 
 #include "platform/AppError.h"
+#include "platform/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -37,11 +37,6 @@ ThisRun& thisRun()
 {
     static ThisRun run;
     return run;
-}
-
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // Field 22 of /proc/PID/stat: when the process started, in clock ticks since
@@ -91,19 +86,23 @@ std::optional<RunList> readList(const QString& path)
     return run;
 }
 
-QList<RunList> readLists(const QString& folder, QStringList* deadListPaths)
+// A list whose run has ended, or that cannot be read (no run).
+struct DeadList {
+    QString path;
+    std::optional<RunList> run;
+};
+
+QList<RunList> readLists(const QString& folder, QList<DeadList>* deadLists)
 {
     QList<RunList> live;
     const QDir dir(folder);
     for (const QString& name : dir.entryList({kListPattern}, QDir::Files)) {
         const QString path = dir.filePath(name);
-        const std::optional<RunList> run = readList(path);
-        if (run && isAlive(*run)) {
+        std::optional<RunList> run = readList(path);
+        if (run && isAlive(*run))
             live.append(*run);
-            continue;
-        }
-        if (deadListPaths)
-            deadListPaths->append(path);
+        else if (deadLists)
+            deadLists->append({path, std::move(run)});
     }
     return live;
 }
@@ -186,15 +185,15 @@ void beginRunRecord(const QString& applicationFolder, const RemoveSharedCopiesFu
     const QString folder = runRecordFolder();
     ListsLock lock(folder);
 
-    QStringList deadLists;
+    QList<DeadList> deadLists;
     const QList<RunList> live = readLists(folder, &deadLists);
     bool deadRunUsedThisFolder = false;
-    for (const QString& path : std::as_const(deadLists)) {
-        if (const std::optional<RunList> dead = readList(path)) {
-            removeTemporaryFiles(dead->files);
-            deadRunUsedThisFolder |= dead->applicationFolder == applicationFolder;
+    for (const DeadList& dead : std::as_const(deadLists)) {
+        if (dead.run) {
+            removeTemporaryFiles(dead.run->files);
+            deadRunUsedThisFolder |= dead.run->applicationFolder == applicationFolder;
         }
-        QFile::remove(path);
+        QFile::remove(dead.path);
     }
     if (deadRunUsedThisFolder && !otherLiveRunUses(live, applicationFolder) && removeSharedCopies)
         removeSharedCopies();
