@@ -36,6 +36,13 @@ int intAttribute(const HtmlTag& tag, const char* key, int fallback)
 }
 
 // The text of markup: tags dropped, references decoded, spaces collapsed.
+// Where the reading goes on after the end tag at s[close]; the end of the
+// page when there is none.
+qsizetype pastEndTag(const QString& s, qsizetype close)
+{
+    return close < s.size() ? readHtmlTag(s, close, false).end : close;
+}
+
 QString textOf(const QString& markup)
 {
     QString text;
@@ -113,7 +120,7 @@ void FormReader::readOptions(const QString& s, qsizetype from, qsizetype to, For
     }
 }
 
-FormReader::Read FormReader::readControl(const QString& s, qsizetype start, const HtmlTag& tag)
+FormReader::Read FormReader::readControl(const QString& s, const HtmlTag& tag)
 {
     Read read;
     read.end = tag.end;
@@ -127,7 +134,7 @@ FormReader::Read FormReader::readControl(const QString& s, qsizetype start, cons
         c.size = intAttribute(tag, "size", c.multiple ? 4 : 1);
         const qsizetype close = findEndTag(s, tag.end, QLatin1String("</select"));
         readOptions(s, tag.end, close, c);
-        read.end = close < s.size() ? readHtmlTag(s, close, false).end : close;
+        read.end = pastEndTag(s, close);
     } else if (tag.name == QLatin1String("textarea")) {
         c.kind = FormControlKind::TextArea;
         c.name = tag.value("name");
@@ -141,7 +148,7 @@ FormReader::Read FormReader::readControl(const QString& s, qsizetype start, cons
             text.remove(0, 1);
         c.value = text;
         c.maxLength = intAttribute(tag, "maxlength", -1);
-        read.end = close < s.size() ? readHtmlTag(s, close, false).end : close;
+        read.end = pastEndTag(s, close);
     } else {  // button
         const QString type = tag.value("type").trimmed().toLower();
         c.kind = type == QLatin1String("reset") ? FormControlKind::Reset
@@ -150,7 +157,7 @@ FormReader::Read FormReader::readControl(const QString& s, qsizetype start, cons
         c.value = tag.value("value");
         const qsizetype close = findEndTag(s, tag.end, QLatin1String("</button"));
         c.label = textOf(s.mid(tag.end, close - tag.end));
-        read.end = close < s.size() ? readHtmlTag(s, close, false).end : close;
+        read.end = pastEndTag(s, close);
     }
     c.form = m_form;
     c.onClick = tag.value("onclick");
@@ -160,6 +167,5 @@ FormReader::Read FormReader::readControl(const QString& s, qsizetype start, cons
     const int index = m_forms.addControl(c);
     if (c.kind != FormControlKind::Hidden)
         read.replacement = QStringLiteral("<img src=\"") + kFormPlaceholderScheme + QString::number(index) + QStringLiteral("\">");
-    Q_UNUSED(start);
     return read;
 }

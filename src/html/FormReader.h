@@ -23,11 +23,11 @@ public:
     void closeForm() { m_form = -1; }
 
     struct Read {
-        QString replacement;  // stands in the page for s[start, end)
+        QString replacement;  // stands in the page for the control, from its start tag to `end`
         qsizetype end = 0;
     };
-    // Reads the control whose start tag `tag` begins at s[start].
-    Read readControl(const QString& s, qsizetype start, const HtmlTag& tag);
+    // Reads the control whose start tag, read from `s`, is `tag`.
+    Read readControl(const QString& s, const HtmlTag& tag);
 
 private:
     FormControl controlFromInput(const HtmlTag& tag) const;

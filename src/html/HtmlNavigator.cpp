@@ -60,17 +60,16 @@ void HtmlNavigator::clearRefresh()
     m_refreshUrl.clear();
 }
 
-bool HtmlNavigator::noteMeta(const QString& httpEquiv, const QString& content)
+void HtmlNavigator::noteMeta(const QString& httpEquiv, const QString& content)
 {
     if (httpEquiv.compare(QLatin1String("refresh"), Qt::CaseInsensitive) != 0)
-        return false;
+        return;
     const qsizetype semi = content.indexOf(QLatin1Char(';'));
     bool ok = false;
     const int delay = content.left(semi < 0 ? content.size() : semi).trimmed().toInt(&ok);
     if (!ok || delay < 0)
-        return true;
+        return;
     m_refreshDelay = std::max(1, delay);
     const qsizetype url = content.indexOf(QLatin1String("url="), 0, Qt::CaseInsensitive);
     m_refreshUrl = url < 0 ? QString() : content.mid(url + 4).trimmed();
-    return true;
 }

@@ -44,8 +44,8 @@ public:
 
     // The page's refresh request, from its META tags while it is parsed.
     void clearRefresh();
-    // Notes a META tag; true when it was a refresh request.
-    bool noteMeta(const QString& httpEquiv, const QString& content);
+    // Notes a META tag; a refresh request is kept.
+    void noteMeta(const QString& httpEquiv, const QString& content);
     int refreshDelay() const { return m_refreshDelay; }
     QString refreshUrl() const { return m_refreshUrl; }
 

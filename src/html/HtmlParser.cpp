@@ -140,7 +140,7 @@ ParsedPage THtmlParser::parseHtml(const QString& text) const
         if (!endTag && (name == QLatin1String("input") || name == QLatin1String("select")
                         || name == QLatin1String("textarea") || name == QLatin1String("button"))) {
             // The control, with its options or text, becomes one inline object.
-            const FormReader::Read control = forms.readControl(s, lt, tag);
+            const FormReader::Read control = forms.readControl(s, tag);
             replace(lt, control.end, control.replacement);
             i = control.end;
             continue;

@@ -80,9 +80,15 @@ int main(int argc, char** argv)
     view.setVisitedMaxCount(50);
     view.setHistoryMaxCount(50);
     view.resize(parser.value(widthOption).toInt(), parser.value(heightOption).toInt());
-    view.OnHotSpotCovered = [&view](const QString& src) {
+    const auto showTitle = [&view] {
+        view.setWindowTitle(view.documentTitle().isEmpty() ? QFileInfo(view.currentFile()).fileName() : view.documentTitle());
+    };
+    view.OnHotSpotCovered = [&view, showTitle](const QString& src) {
         view.setToolTip(src);
-        view.setWindowTitle(src.isEmpty() ? (view.documentTitle().isEmpty() ? QFileInfo(view.currentFile()).fileName() : view.documentTitle()) : src);
+        if (src.isEmpty())
+            showTitle();
+        else
+            view.setWindowTitle(src);
     };
     // A form's submission is printed, one "name=value" line per entry.
     view.OnFormSubmit = [&view](const QString& action, const QString& target, const QString& encType,
@@ -100,9 +106,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "htmlview: %s\n", qPrintable(error.message()));
         return 1;
     }
-    const auto showTitle = [&view] {
-        view.setWindowTitle(view.documentTitle().isEmpty() ? QFileInfo(view.currentFile()).fileName() : view.documentTitle());
-    };
     showTitle();
     view.OnHistoryChange = showTitle;
     // A page that cannot be reopened is reported, and the viewer stays.
