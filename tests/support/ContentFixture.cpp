@@ -41,21 +41,24 @@ void WriteWordTree(const TempFolder& folder, const QString& treeText)
     WriteEnciphered(folder, QStringLiteral("treestruct(E).dat"), bytes);
 }
 
-void WriteWordClips(const TempFolder& folder, const QStringList& words, int frames)
+void WriteEncipheredClip(const TempFolder& folder, const QString& label, const QString& relativeName, int frames)
 {
     const QString plainFolder = folder.tempPath() + QStringLiteral("fixture-clips/");
     QDir().mkpath(plainFolder);
-    for (const QString& word : words) {
-        const QString plain = plainFolder + lowerCaseAscii(word) + QStringLiteral(".mpg");
-        if (!QFileInfo::exists(plain)) {
-            writeClip(plain, ClipSpec{}, frames, [&](int frame) {
-                return Artwork::ClipFrame(word, frame, frames, QSize(320, 240));
-            });
-        }
-        QFile file(plain);
-        file.open(QIODevice::ReadOnly);
-        WriteEnciphered(folder, QStringLiteral("data/") + lowerCaseAscii(word) + QStringLiteral(".kvd"), file.readAll());
+    const QString plain = plainFolder + lowerCaseAscii(label) + QStringLiteral(".mpg");
+    if (!QFileInfo::exists(plain)) {
+        writeClip(plain, ClipSpec{}, frames,
+                  [&](int frame) { return Artwork::ClipFrame(label, frame, frames, QSize(320, 240)); });
     }
+    QFile file(plain);
+    file.open(QIODevice::ReadOnly);
+    WriteEnciphered(folder, relativeName, file.readAll());
+}
+
+void WriteWordClips(const TempFolder& folder, const QStringList& words, int frames)
+{
+    for (const QString& word : words)
+        WriteEncipheredClip(folder, word, QStringLiteral("data/") + lowerCaseAscii(word) + QStringLiteral(".kvd"), frames);
 }
 
 QString SmallWordTree()

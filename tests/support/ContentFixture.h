@@ -17,7 +17,11 @@ void WriteEncipheredPictures(const TempFolder& folder);
 // "treestruct(E).dat" holding `treeText` (lines separated by "\n", levels by tabs).
 void WriteWordTree(const TempFolder& folder, const QString& treeText);
 
-// data\<word>.kvd for each word: a real 320 x 240 MPEG-1 clip of `frames` frames.
+// A real 320 x 240 MPEG-1 clip of `frames` frames showing `label`,
+// enciphered as `relativeName`; its plain clip is kept as "fixture-clips/" +
+// label in lower case + ".mpg" in the folder's temporary area.
+void WriteEncipheredClip(const TempFolder& folder, const QString& label, const QString& relativeName, int frames = 10);
+// data\<word>.kvd for each word: such a clip of `frames` frames.
 void WriteWordClips(const TempFolder& folder, const QStringList& words, int frames = 10);
 
 struct FixtureWord {

@@ -3,12 +3,9 @@
 #include "ContentFixture.h"
 #include "TempFolder.h"
 
-#include "artwork/Artwork.h"
-#include "clipwriter/ClipWriter.h"
 #include "content/RecordFile.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -59,11 +56,5 @@ void WriteSmallTipContent(const TempFolder& folder)
     WriteEnciphered(folder, QStringLiteral("Tips/green(e).png"), pictureBytes(Qt::green, "PNG"));
     WriteEnciphered(folder, QStringLiteral("Tips/hand shapes.jpg"), pictureBytes(Qt::blue, "JPG"));
 
-    const QString clip = folder.tempPath() + QStringLiteral("fixture-clips/wave.mpg");
-    QDir().mkpath(folder.tempPath() + QStringLiteral("fixture-clips"));
-    writeClip(clip, ClipSpec{}, 10,
-              [](int frame) { return Artwork::ClipFrame(QStringLiteral("Wave"), frame, 10, QSize(320, 240)); });
-    QFile file(clip);
-    file.open(QIODevice::ReadOnly);
-    WriteEnciphered(folder, QStringLiteral("Tips/wave.kvd"), file.readAll());
+    WriteEncipheredClip(folder, QStringLiteral("Wave"), QStringLiteral("Tips/wave.kvd"));
 }
