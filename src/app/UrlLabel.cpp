@@ -1,5 +1,7 @@
 #include "app/UrlLabel.h"
 
+#include "sections/Look.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -12,7 +14,6 @@
 namespace {
 const QString kNormalColour = QStringLiteral("rgb(255, 255, 255)");
 const QString kHoverColour = QStringLiteral("rgb(246, 205, 3)");
-const QString kBackground = QStringLiteral("rgb(21, 66, 105)");
 
 TUrlLabel::ShellOpen& shellOpen()
 {
@@ -54,7 +55,7 @@ void TUrlLabel::setHovering(bool on)
 {
     m_hovering = on;
     setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }")
-                      .arg(on ? kHoverColour : kNormalColour, kBackground));
+                      .arg(on ? kHoverColour : kNormalColour, kWindowColour.name()));
 }
 
 void TUrlLabel::enterEvent(QEnterEvent* event)

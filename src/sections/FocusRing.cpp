@@ -53,5 +53,5 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 void FocusRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawFocusFrame(this, painter);
+    drawFocusFrame(painter, rect().adjusted(0, 0, -1, -1));
 }

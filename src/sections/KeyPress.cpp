@@ -1,5 +1,7 @@
 #include "sections/KeyPress.h"
 
+#include "sections/Look.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
@@ -40,14 +42,19 @@ void paintFocusFrameOf(QWidget* widget)
     if (!widget->hasFocus() || !focusFramesShown())
         return;
     QPainter painter(widget);
-    drawFocusFrame(widget, painter);
+    drawFocusFrame(painter, widget->rect().adjusted(0, 0, -1, -1));
 }
 
-void drawFocusFrame(QWidget* widget, QPainter& painter)
+void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour)
 {
-    QPen pen(QColor(255, 201, 0));
+    QPen pen(colour);
     pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect);
+}
+
+void drawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    drawFocusFrame(painter, rect, kSearchLabelColour);
 }

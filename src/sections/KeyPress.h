@@ -6,8 +6,10 @@
 #include <Qt>
 
 class QEvent;
+class QColor;
 class QKeyEvent;
 class QPainter;
+class QRect;
 class QWidget;
 
 // Whether `event` is a press of Return or Enter.
@@ -24,8 +26,9 @@ bool pressesButton(const QKeyEvent* event);
 void noteFocusReason(Qt::FocusReason reason);
 bool focusFramesShown();
 
-// Draws the focus frame just inside `widget`'s edge, light on the program's
-// dark colours.
-void drawFocusFrame(QWidget* widget, QPainter& painter);
+// Draws the dotted focus frame along `rect`: light on the program's dark
+// colours unless `colour` says otherwise.
+void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour);
+void drawFocusFrame(QPainter& painter, const QRect& rect);
 // From a paint event: the frame, while `widget` has the focus and frames show.
 void paintFocusFrameOf(QWidget* widget);

@@ -40,11 +40,7 @@ void KeyboardHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     // The style may leave a narrower clip behind after drawing the heading.
     painter->setClipRect(rect);
     // The dark window colour: the headings are light whatever the palette.
-    QPen pen(kWindowColour);
-    pen.setStyle(Qt::DotLine);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.adjusted(2, 2, -3, -3));
+    drawFocusFrame(*painter, rect.adjusted(2, 2, -3, -3), kWindowColour);
     painter->restore();
 }
 
