@@ -16,7 +16,6 @@ namespace {
 // Everything is drawn in these coordinates and scaled to the frame size.
 constexpr double Width = 320.0;
 constexpr double Height = 240.0;
-constexpr double CaptionTop = 184.0;
 constexpr int TrailLength = 7;
 constexpr double HandSize = 27.0;
 
@@ -83,24 +82,12 @@ void Body(QPainter& painter)
     painter.drawText(QRectF(8, 6, 150, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velorin Oruk"));
 }
 
-void CaptionBand(QPainter& painter, const QString& word)
-{
-    QLinearGradient band(0, CaptionTop, 0, Height);
-    band.setColorAt(0.0, QColor(6, 22, 40, 215));
-    band.setColorAt(1.0, QColor(4, 16, 30, 240));
-    painter.fillRect(QRectF(0, CaptionTop, Width, Height - CaptionTop), band);
-    painter.fillRect(QRectF(0, CaptionTop, Width, 1.5), QColor(255, 201, 0, 170));
-    painter.setFont(ArtStyle::FittedFont(word, Width - 24.0, 34, 12, true));
-    ArtStyle::DrawShadowedText(painter, QRectF(12, CaptionTop + 2, Width - 24, 46), Qt::AlignCenter, word, Qt::white);
-}
-
-// What stays the same in every frame of a clip, drawn once per clip and
-// thread: the backdrop with the signer's body, and the caption with the word.
-struct StillLayers {
-    QString word;
+// What stays the same in every frame of a clip, drawn once per size and
+// thread: the backdrop with the signer's body. No frame shows the word: in
+// the Test the clip must not give the answer away.
+struct StillScene {
     QSize size;
     QImage scene;
-    QImage caption;
 };
 
 QImage Canvas(QSize size, QImage::Format format)
@@ -110,27 +97,19 @@ QImage Canvas(QSize size, QImage::Format format)
     return image;
 }
 
-const StillLayers& Stills(const QString& word, QSize size)
+const QImage& Scene(QSize size)
 {
-    thread_local StillLayers stills;
-    if (stills.scene.isNull() || stills.size != size || stills.word != word) {
-        stills.word = word;
-        stills.size = size;
-        stills.scene = Canvas(size, QImage::Format_RGB32);
-        stills.caption = Canvas(size, QImage::Format_ARGB32_Premultiplied);
-        for (QImage* layer : {&stills.scene, &stills.caption}) {
-            QPainter painter(layer);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.scale(size.width() / Width, size.height() / Height);
-            if (layer == &stills.scene) {
-                Backdrop(painter);
-                Body(painter);
-            } else {
-                CaptionBand(painter, word);
-            }
-        }
+    thread_local StillScene still;
+    if (still.scene.isNull() || still.size != size) {
+        still.size = size;
+        still.scene = Canvas(size, QImage::Format_RGB32);
+        QPainter painter(&still.scene);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(size.width() / Width, size.height() / Height);
+        Backdrop(painter);
+        Body(painter);
     }
-    return stills;
+    return still.scene;
 }
 
 void Arm(QPainter& painter, QPointF shoulder, const HandState& hand, double outward)
@@ -198,8 +177,7 @@ void Progress(QPainter& painter, int frame, int frameCount)
 
 QImage Frame(const QString& word, int frame, int frameCount, QSize size)
 {
-    const StillLayers& stills = Stills(word, size);
-    QImage image = stills.scene.copy();
+    QImage image = Scene(size).copy();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform scale = QTransform::fromScale(size.width() / Width, size.height() / Height);
@@ -216,10 +194,6 @@ QImage Frame(const QString& word, int frame, int frameCount, QSize size)
     Hand(painter, left, false);
     Hand(painter, right, true);
 
-    painter.resetTransform();
-    const QRectF band = scale.mapRect(QRectF(0, CaptionTop, Width, Height - CaptionTop)).toAlignedRect();
-    painter.drawImage(band, stills.caption, band);
-    painter.setTransform(scale);
     Progress(painter, frame, frameCount);
     return image;
 }

@@ -15,8 +15,11 @@ namespace {
 const QSize ClipSize(320, 240);
 
 // The part of a clip frame between the top line (name and frame count) and
-// the caption band with the word and the progress bar: only the signer.
+// the progress bar where the hands move.
 const QRect SignerArea(0, 24, 320, 156);
+// Below the hands' reach and above the progress bar: where a caption with
+// the word would go.
+const QRect BelowTheHands(0, 196, 320, 38);
 
 bool SameIn(const QImage& a, const QImage& b, const QRect& area)
 {
@@ -131,17 +134,24 @@ TEST(ClipFrame, TheHandsMoveFromFrameToFrame)
     }
 }
 
-TEST(ClipFrame, WordsHaveTheirOwnSignAndCaption)
+TEST(ClipFrame, WordsHaveTheirOwnSignButNoFrameShowsTheWord)
 {
-    const QStringList words{"Cat", "Dog", "Mother", "Father", "B", "C"};
-    QList<QImage> frames;
-    for (const QString& word : words)
-        frames << Artwork::ClipFrame(word, 25, 50, ClipSize);
-    const QRect caption(0, 186, 320, 46);
-    for (int i = 0; i < frames.size(); ++i) {
-        for (int j = i + 1; j < frames.size(); ++j) {
-            EXPECT_FALSE(SameIn(frames[i], frames[j], SignerArea)) << words[i].toStdString() << " " << words[j].toStdString();
-            EXPECT_FALSE(SameIn(frames[i], frames[j], caption)) << words[i].toStdString() << " " << words[j].toStdString();
+    // In the Test a clip that showed its word would give the answer away:
+    // words differ only where the hands move.
+    const QStringList words{"Cat", "Dog", "Mother", "Father", "B", "C", "Hot chocolate"};
+    for (const int frame : {0, 25, 49}) {
+        QList<QImage> frames;
+        for (const QString& word : words)
+            frames << Artwork::ClipFrame(word, frame, 50, ClipSize);
+        for (int i = 0; i < frames.size(); ++i) {
+            const QImage topLine = frames[i].copy(0, 0, 320, 24);
+            for (int j = i + 1; j < frames.size(); ++j) {
+                const std::string pair = words[i].toStdString() + " / " + words[j].toStdString();
+                if (frame == 25)
+                    EXPECT_FALSE(SameIn(frames[i], frames[j], SignerArea)) << pair;
+                EXPECT_TRUE(SameIn(frames[i], frames[j], BelowTheHands)) << pair << " frame " << frame;
+                EXPECT_EQ(frames[j].copy(0, 0, 320, 24), topLine) << pair << " frame " << frame;
+            }
         }
     }
 }
