@@ -3,6 +3,7 @@
 #include "app/ExceptionLog.h"
 #include "content/ECipherException.h"
 #include "platform/AppError.h"
+#include "platform/ErrorLog.h"
 #include "platform/PlainMessage.h"
 
 #include <QPointer>
@@ -31,15 +32,20 @@ QString focusedControlName()
     return control ? control->objectName() : QString();
 }
 
+void appendToLog(const QString& controlName, const QString& message)
+{
+    if (!exceptionLog())
+        exceptionLog() = std::make_unique<ExceptionLog>();
+    exceptionLog()->Append(controlName, message);
+}
+
 void showAndLog(const QString& message)
 {
     // The control is named as it was when the error happened, not after the
     // dialog has taken and given back the focus.
     const QString controlName = focusedControlName();
     showPlainMessage(message, PlainMessageIcon::Error);
-    if (!exceptionLog())
-        exceptionLog() = std::make_unique<ExceptionLog>();
-    exceptionLog()->Append(controlName, message);
+    appendToLog(controlName, message);
 }
 
 OrukApplication::ErrorHandler& errorHandler()
@@ -67,7 +73,10 @@ QString exceptionMessage(std::exception_ptr error)
     }
 }
 
-OrukApplication::OrukApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+OrukApplication::OrukApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    writeErrorLogToExceptionLog();
+}
 
 bool OrukApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -92,6 +101,11 @@ OrukApplication::ErrorHandler OrukApplication::setErrorHandler(ErrorHandler hand
 void OrukApplication::setMainWindow(QWidget* window)
 {
     mainWindow() = window;
+}
+
+void OrukApplication::writeErrorLogToExceptionLog()
+{
+    setErrorLogWriter([](const QString& message) { appendToLog(focusedControlName(), message); });
 }
 
 void OrukApplication::setExceptionLogFile(const QString& fileName)

@@ -5,7 +5,8 @@
 // exception ever unwinds through Qt and the program goes on. The handler
 // shows the message in the plain message dialog and, once the user has
 // closed it, appends a line to the exception log naming the main window's
-// focused control.
+// focused control. Errors shown elsewhere and written to the log only
+// (platform/ErrorLog.h) go to the same file.
 
 #include <QApplication>
 
@@ -33,6 +34,9 @@ public:
 
     // The window whose focused control the log names (none: an empty name).
     static void setMainWindow(QWidget* window);
+    // Lines for errors that were shown elsewhere (platform/ErrorLog.h) go to
+    // the exception log too, without a dialog; the constructor does this.
+    static void writeErrorLogToExceptionLog();
     // The file the default handler appends to; the program's own by default.
     static void setExceptionLogFile(const QString& fileName);
 };

@@ -2,6 +2,7 @@
 
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
+#include "platform/ErrorLog.h"
 #include "platform/Events.h"
 #include "platform/PictureFile.h"
 #include "platform/PlainMessage.h"
@@ -24,6 +25,13 @@ constexpr int kProgressIntervalMs = 200;
 constexpr int kSlowPlayIntervalMs = 100;
 // Lets the panel settle before the first frames are drawn into it.
 constexpr int kWaitBeforePlayMs = 100;
+
+QString exceptionText(const std::exception& error)
+{
+    if (const auto* appError = dynamic_cast<const AppError*>(&error))
+        return appError->message();
+    return QString::fromLocal8Bit(error.what());
+}
 
 QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs)
 {
@@ -55,7 +63,7 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
 {
     switchTimersOff();
     try {
-        if (m_state != State::None)
+        if (hasClip())
             m_device->stop();
         loadClip(fileName, panel);
         if (trackBar)
@@ -71,13 +79,16 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
         m_progressTimer->start();
         m_device->play([this] { clipEnded(); });
         setState(State::Playing);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         const int lastError = errno;
         switchTimersOff();
-        if (m_state != State::None)
+        if (hasClip())
             setState(State::Stopped);
         showPlainMessage(kPlayFailure + '\n' + fileName + ".\n" + kCodecHint + '\n'
                          + QStringLiteral("Error code: %1.").arg(lastError));
+        // The dialog keeps its fixed words; the decoder's own account of the
+        // failure goes to the log.
+        writeToErrorLog(kPlayFailure + fileName + ": " + exceptionText(error));
     }
 }
 
@@ -94,7 +105,7 @@ void ClipPlayer::SlowPlayClip(int intervalMs, const QString& fileName, TrackBar*
         setState(State::SlowPlaying);
     } catch (const std::exception&) {
         switchTimersOff();
-        if (m_state != State::None)
+        if (hasClip())
             setState(State::Stopped);
         showPlainMessage(kPlayFailure + fileName + ".\n" + kCodecHint);
     }
@@ -123,7 +134,7 @@ bool ClipPlayer::ShowHtmlFile(const QString& fileName, DocumentViewer& viewer)
 // bar or stepping frames in a panel that is no longer shown.
 void ClipPlayer::StopClip()
 {
-    if (m_state == State::None)
+    if (!hasClip())
         return;
     switchTimersOff();
     m_device->stop();
@@ -146,12 +157,15 @@ void ClipPlayer::stopSlowPlayTimer()
         setState(State::Stopped);
 }
 
+// A clip whose file has gone (its section's copy deleted) is not sought in:
+// the device would show frames of a file that no longer exists.
 void ClipPlayer::seek(int position)
 {
-    m_slowPlayTimer->stop();
+    if (!hasClip() || !QFileInfo::exists(m_currentFileName))
+        return;
+    switchTimersOff();
     m_device->seek(position);
-    if (m_state != State::None)
-        setState(State::Stopped);
+    setState(State::Stopped);
 }
 
 int ClipPlayer::length() const

@@ -9,7 +9,8 @@
 // only to the player: its media device and its two timers are its own.
 //
 // Failures of the play operations are shown here, once, in the platform's
-// plain message dialog, and go no further. Everything runs on the GUI thread;
+// plain message dialog, and go no further; PlayClip also writes the
+// decoder's own message to the error log. Everything runs on the GUI thread;
 // the ticks let pending events run, so a click may arrive in the middle.
 
 #include "player/MediaDevice.h"
@@ -42,6 +43,8 @@ public:
     ~ClipPlayer() override;
 
     State state() const { return m_state; }
+    // A clip is loaded: played, stepped or stopped with a frame on show.
+    bool hasClip() const { return m_state != State::None; }
 
     void PlayClip(const QString& fileName, QWidget* panel, TrackBar* trackBar);
     void SlowPlayClip(int intervalMs, const QString& fileName, TrackBar* trackBar, QWidget* panel);
@@ -60,8 +63,9 @@ public:
     void stopTimers();
     // The slow-play timer off: a section's track bar got the focus.
     void stopSlowPlayTimer();
-    // Stops play or stepping and shows frame `position` (clamped to the
-    // clip). Throws AppError when the device holds no clip.
+    // Stops play or stepping (both timers off) and shows frame `position`
+    // (clamped to the clip). Does nothing without a clip, or when the clip's
+    // file no longer exists.
     void seek(int position);
     // The loaded clip's length and position in frames; 0 without a clip.
     int length() const;

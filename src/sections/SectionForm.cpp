@@ -10,7 +10,6 @@
 #include "player/TrackBar.h"
 #include "sections/SectionHost.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -51,17 +50,13 @@ void SectionForm::takeTrackBarFocus(TrackBar* trackBar)
     ClipPlayer& player = m_host.MediaPlayer();
     player.stopSlowPlayTimer();
     trackBar->attachChangeHandler();
-    if (player.state() != ClipPlayer::State::None)
+    if (player.hasClip())
         trackBar->setMaximum(player.length());
 }
 
 void SectionForm::seekToTrackBarPosition(int position)
 {
-    ClipPlayer& player = m_host.MediaPlayer();
-    if (player.state() == ClipPlayer::State::None || !QFileInfo::exists(player.currentFileName()))
-        return;
-    player.stopTimers();
-    player.seek(position);
+    m_host.MediaPlayer().seek(position);
 }
 
 // Showing or hiding the whole main window (minimising, restoring) is not a

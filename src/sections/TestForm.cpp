@@ -496,7 +496,7 @@ void TestForm::rdgAnswersTestClick(int choice)
     if (m_state != TestState::Answering)
         return;
     ClipPlayer& player = m_host.MediaPlayer();
-    if (IsNonBlank(player.currentFileName()))
+    if (player.hasClip())
         player.StopClip();
     CheckAnswer();
 }
@@ -618,7 +618,7 @@ void TestForm::btnStopClick()
     if (m_state == TestState::Idle)
         return showSelectCategoryNotice();
     ClipPlayer& player = m_host.MediaPlayer();
-    if (IsNonBlank(player.currentFileName()))
+    if (player.hasClip())
         player.StopClip();
     EnterIdleState();
     ResetTestCounters();

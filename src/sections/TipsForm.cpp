@@ -208,7 +208,7 @@ void TipsForm::showTip(const QTreeWidgetItem* node)
 void TipsForm::btnSlowMotionClick()
 {
     ClipPlayer& player = m_host.MediaPlayer();
-    if (IsNonBlank(player.currentFileName()) && QFileInfo::exists(player.currentFileName())) {
+    if (player.hasClip() && QFileInfo::exists(player.currentFileName())) {
         player.SlowPlayClip(1, player.currentFileName(), tbarTips, panVideo);
         return;
     }

@@ -216,7 +216,7 @@ void TutorForm::btnPlayClick()
 void TutorForm::btnSlowPlayClick()
 {
     ClipPlayer& player = m_host.MediaPlayer();
-    if (!isWordSelected() || player.state() == ClipPlayer::State::None)
+    if (!isWordSelected() || !player.hasClip())
         return showTutorMessage();
     moveFocusOffTrackBar();
     player.SlowPlayClip(150, player.currentFileName(), tbarTutor, panVideo);

@@ -4,6 +4,7 @@
 #include "app/ExceptionLog.h"
 #include "app/OrukApplication.h"
 #include "platform/AppError.h"
+#include "platform/ErrorLog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +94,17 @@ TEST_F(ExceptionLogTest, NamesTheFocusedControlOfTheMainWindow)
     raise("Broken");
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines()[0].endsWith(" [edtSearch] :Broken\r")) << logLines()[0].toStdString();
+}
+
+TEST_F(ExceptionLogTest, ErrorsShownElsewhereAreLoggedWithoutAnotherDialog)
+{
+    const ErrorLogWriter previous = setErrorLogWriter({});
+    OrukApplication::writeErrorLogToExceptionLog();
+    writeToErrorLog("Playing x.mpg: Invalid data found when processing input");
+    setErrorLogWriter(previous);
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines()[0].endsWith(" [] :Playing x.mpg: Invalid data found when processing input\r"))
+        << logLines()[0].toStdString();
 }
 
 TEST_F(ExceptionLogTest, UnwritableLogIsReportedOnceAndDropped)

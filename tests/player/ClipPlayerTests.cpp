@@ -6,6 +6,7 @@
 
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
+#include "platform/ErrorLog.h"
 #include "platform/Seams.h"
 #include "platform/TempFiles.h"
 #include "player/ClipPlayer.h"
@@ -14,6 +15,7 @@
 #include "player/TrackBar.h"
 #include "player/VideoSurface.h"
 
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -41,6 +43,12 @@ protected:
     ~ClipPlayerTest() override { setWaitFunction(m_previousWait); }
 
     QString clipName(const QString& name) const { return m_folder.tempPath() + name; }
+    // A clip whose file is there, as the track bar's seek needs.
+    QString existingClip(const QString& name) const
+    {
+        QFile(clipName(name)).open(QIODevice::WriteOnly);
+        return clipName(name);
+    }
     bool listed(const QString& fileName) const
     {
         return m_tempFiles.files().contains(fileName)
@@ -246,7 +254,7 @@ TEST_F(ClipPlayerTest, ASecondPlayStopsClosesAndReopensAndKeepsBothFilesListed)
 
 TEST_F(ClipPlayerTest, TheTrackBarSeeksOnlyOnceItsHandlerIsAttachedAgain)
 {
-    m_player->PlayClip(clipName("word.mpg"), &m_panel, &m_bar);
+    m_player->PlayClip(existingClip("word.mpg"), &m_panel, &m_bar);
     m_bar.setValue(7);
     m_fake->setPosition(12);
     tickTimer(progress());
@@ -265,11 +273,13 @@ TEST_F(ClipPlayerTest, StateFollowsEachOperationAndEveryChangeIsReported)
     QList<State> reported;
     QObject::connect(m_player.get(), &ClipPlayer::stateChanged, [&reported](State state) { reported.append(state); });
     EXPECT_EQ(m_player->state(), State::None);
+    EXPECT_FALSE(m_player->hasClip());
 
     m_fake->setLength(3);
-    const QString clip = clipName("word.mpg");
+    const QString clip = existingClip("word.mpg");
     m_player->PlayClip(clip, &m_panel, &m_bar);
     EXPECT_EQ(m_player->state(), State::Playing);
+    EXPECT_TRUE(m_player->hasClip());
     m_fake->finishPlay();
     EXPECT_EQ(m_player->state(), State::Stopped) << "played to its end, still loaded";
     EXPECT_EQ(m_player->currentFileName(), clip);
@@ -289,9 +299,35 @@ TEST_F(ClipPlayerTest, StateFollowsEachOperationAndEveryChangeIsReported)
 
     m_player->StopClip();
     EXPECT_EQ(m_player->state(), State::None);
+    EXPECT_FALSE(m_player->hasClip());
     EXPECT_EQ(m_player->currentFileName(), "");
     EXPECT_EQ(reported, QList<State>({State::Stopped, State::Playing, State::Stopped, State::SlowPlaying, State::Stopped,
                                       State::Playing, State::Stopped, State::None}));
+}
+
+TEST_F(ClipPlayerTest, SeeksOnlyInALoadedClipWhoseFileIsThere)
+{
+    // A track bar moved with nothing loaded, or after the section's copy of
+    // the clip was deleted, leaves everything as it was.
+    m_bar.attachChangeHandler();
+    m_bar.setMaximum(10);
+    m_bar.setValue(4);
+    EXPECT_TRUE(seeks().isEmpty());
+
+    const QString clip = existingClip("word.mpg");
+    m_player->SlowPlayClip(150, clip, &m_bar, &m_panel);
+    ASSERT_TRUE(QFile::remove(clip));
+    m_fake->clearCalls();
+    m_player->seek(6);
+    EXPECT_TRUE(seeks().isEmpty());
+    EXPECT_EQ(m_player->state(), ClipPlayer::State::SlowPlaying);
+
+    existingClip("word.mpg");
+    m_player->seek(6);
+    EXPECT_EQ(seeks(), QStringList({"Seek 6"}));
+    EXPECT_EQ(m_player->state(), ClipPlayer::State::Stopped);
+    EXPECT_FALSE(slow()->isActive());
+    EXPECT_FALSE(progress()->isActive());
 }
 
 TEST_F(ClipPlayerTest, AClipStoppedWhileEventsRunBeforePlayIsNotStarted)
@@ -503,4 +539,42 @@ TEST(ClipPlayerOnFfmpeg, LoopsAMirroredClipAtHalfSpeedUntilLoopingIsSwitchedOff)
     setWaitFunction(previous);
 }
 
+}
+
+TEST(ClipPlayerOnFfmpeg, AClipThatCannotBePlayedLogsTheDecodersOwnMessage)
+{
+    // The dialog gives only an error code; what the decoder said about the
+    // file goes to the log, so that a broken clip can be told from a
+    // missing one afterwards.
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // null: no file at all
+        const char* decoderSays;
+    };
+    const Case cases[] = {
+        {"missing.mpg", QByteArray(), "No such file or directory"},
+        {"garbage.mpg", QByteArray(4096, '\x5a'), "Invalid data found when processing input"},
+    };
+    TempFolder folder;
+    TempFileList tempFiles;
+    const WaitFunction previousWait = setWaitFunction([](int) {});
+    QStringList logged;
+    const ErrorLogWriter previousLog = setErrorLogWriter([&logged](const QString& line) { logged << line; });
+    QWidget panel;
+    ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
+    for (const Case& c : cases) {
+        const QString clip = c.bytes.isNull() ? folder.tempPath() + c.name : folder.write(c.name, c.bytes);
+        logged.clear();
+        {
+            ExpectDialog notice(acceptDialog);
+            player.PlayClip(clip, &panel, nullptr);
+            EXPECT_FALSE(notice.text().contains(c.decoderSays)) << notice.text().toStdString();
+        }
+        ASSERT_EQ(logged.size(), 1) << c.name;
+        EXPECT_TRUE(logged[0].startsWith("An error occurred while trying to play " + clip)) << logged[0].toStdString();
+        EXPECT_TRUE(logged[0].contains(c.decoderSays)) << logged[0].toStdString();
+        EXPECT_FALSE(player.hasClip());
+    }
+    setErrorLogWriter(previousLog);
+    setWaitFunction(previousWait);
 }
