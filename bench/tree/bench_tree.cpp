@@ -83,8 +83,11 @@ int main(int argc, char** argv)
         survivors = tree.topLevelItemCount();
     }
     std::printf("tree of %d lines, %d runs\n", kLines, kRuns);
-    std::printf("LoadTreeFile      median %.2f ms (target < 50 ms)\n", median(loads));
-    std::printf("FilterTreeByWord  median %.2f ms (target < 50 ms), %d top-level categories kept\n", median(filters),
-                survivors);
+    const double load = median(loads);
+    const double filter = median(filters);
+    std::printf("LoadTreeFile      median %.2f ms  target <= 5 ms: %s\n", load, load <= 5 ? "met" : "NOT met");
+    // Half a frame at 60 Hz: the search answers within the frame it was asked in.
+    std::printf("FilterTreeByWord  median %.2f ms  target <= 8 ms: %s (%d top-level categories kept)\n", filter,
+                filter <= 8 ? "met" : "NOT met", survivors);
     return 0;
 }

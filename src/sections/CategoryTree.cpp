@@ -12,9 +12,16 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSet>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 const QList<QIcon>& treeIcons()
@@ -49,14 +56,30 @@ public:
 };
 
 // The names in the application's data folder, so that the clip check of a
-// filter lists the folder once instead of once per node.
+// filter lists the folder once instead of once per node. The lower-cased
+// names are kept in one block of text with a sorted index of views into it,
+// not as a string each: a filter runs at every search.
 class ClipFiles {
 public:
     ClipFiles()
     {
         const QString folder = contentPath(QStringLiteral("data"));
-        for (const QString& name : QDir(folder).entryList(QDir::Files))
-            m_lowerCaseNames.insert(name.toLower());
+        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return;
+        std::vector<std::pair<size_t, size_t>> places;  // offset and length in m_names
+        while (const dirent* entry = ::readdir(dir)) {
+            if (!isFile(dir, entry))
+                continue;
+            const size_t offset = m_names.size();
+            appendLowerCase(entry->d_name);
+            places.emplace_back(offset, m_names.size() - offset);
+        }
+        ::closedir(dir);
+        m_index.reserve(places.size());
+        for (const auto& [offset, length] : places)
+            m_index.emplace_back(m_names.data() + offset, length);
+        std::sort(m_index.begin(), m_index.end());
     }
 
     bool exists(const QString& word) const
@@ -64,14 +87,39 @@ public:
         const QString name = word + QStringLiteral(".kvd");
         if (name.contains('/') || name.contains('\\'))
             return QFileInfo::exists(contentPath(QStringLiteral("data\\") + name));
-        return m_lowerCaseNames.contains(name.toLower());
+        const QByteArray key = QFile::encodeName(name.toLower());
+        return std::binary_search(m_index.begin(), m_index.end(), std::string_view(key.constData(), key.size()));
     }
 
 private:
-    QSet<QString> m_lowerCaseNames;
+    // Regular files, and links to them, as a listing of files has them.
+    static bool isFile(DIR* dir, const dirent* entry)
+    {
+        if (entry->d_type == DT_REG)
+            return true;
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            return false;
+        struct stat status {};
+        return ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    }
+
+    // Plain ASCII names are lower-cased byte by byte; others as text.
+    void appendLowerCase(const char* name)
+    {
+        const size_t length = std::strlen(name);
+        if (std::all_of(name, name + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            for (size_t i = 0; i < length; ++i)
+                m_names.push_back(name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] - 'A' + 'a') : name[i]);
+            return;
+        }
+        m_names += QFile::encodeName(QFile::decodeName(name).toLower()).toStdString();
+    }
+
+    std::string m_names;
+    std::vector<std::string_view> m_index;
 };
 
-QString comparedPart(const QString& text, qsizetype length, TreeMatchMode mode)
+QStringView comparedPart(QStringView text, qsizetype length, TreeMatchMode mode)
 {
     switch (mode) {
     case TreeMatchMode::WordsBeginWith:
@@ -82,6 +130,34 @@ QString comparedPart(const QString& text, qsizetype length, TreeMatchMode mode)
         break;
     }
     return text;
+}
+
+QStringView trimmedOfControlAndBlank(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= ' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= ' ')
+        text.chop(1);
+    return text;
+}
+
+QChar upperAscii(QChar c)
+{
+    return c >= 'a' && c <= 'z' ? QChar(c.unicode() - 'a' + 'A') : c;
+}
+
+// Whether the node text matches the upper-cased word in `mode`, as
+// upperCaseAscii(trimControlAndBlank(comparedPart(...))) == searched.
+bool matches(QStringView text, QStringView searched, qsizetype length, TreeMatchMode mode)
+{
+    const QStringView compared = trimmedOfControlAndBlank(comparedPart(text, length, mode));
+    if (compared.size() != searched.size())
+        return false;
+    for (qsizetype i = 0; i < compared.size(); ++i) {
+        if (upperAscii(compared[i]) != searched[i])
+            return false;
+    }
+    return true;
 }
 
 // Repainting is suspended for the whole of an operation, also when it fails.
@@ -133,6 +209,8 @@ int CategoryTree::imageIndex(const QTreeWidgetItem* node) const
     return m_entryKind == TreeEntryKind::Word ? 2 : 4;
 }
 
+// The nodes are put together away from the view and handed to it at once:
+// the model then announces one insertion instead of one per line.
 void CategoryTree::LoadTreeFile(const QString& fileName)
 {
     QFile file(fileName);
@@ -142,34 +220,55 @@ void CategoryTree::LoadTreeFile(const QString& fileName)
     RepaintSuspension suspension(this);
     clear();
     QList<QTreeWidgetItem*> nodes;
-    parseTreeStructure(bytes, [&](int, const TreeNode& line) {
-        if (line.parent >= 0)
-            nodes.append(new CategoryTreeItem(nodes[line.parent], QStringList{line.text}));
-        else
-            nodes.append(new CategoryTreeItem(this, QStringList{line.text}));
-    });
+    QList<QTreeWidgetItem*> topLevel;
+    try {
+        parseTreeStructure(bytes, [&](int, const TreeNode& line) {
+            auto* node = new CategoryTreeItem;
+            node->setText(0, line.text);
+            if (line.parent >= 0)
+                nodes[line.parent]->addChild(node);
+            else
+                topLevel.append(node);
+            nodes.append(node);
+        });
+    } catch (...) {
+        addTopLevelItems(topLevel);
+        throw;
+    }
+    addTopLevelItems(topLevel);
 }
 
+// The whole tree leaves the view, is pruned there and comes back in one
+// insertion: deleting node by node from the view costs a model update each.
+// Lines are compared as views of their text, with no copy per line.
 void CategoryTree::FilterTreeByWord(const QString& word, TreeMatchMode mode)
 {
     RepaintSuspension suspension(this);
     const ClipFiles clipFiles;
     const QString searched = upperCaseAscii(word);
 
-    // Visits `node` after its children and deletes it when nothing below it
-    // survived and it is no matching word with a clip.
-    std::function<void(QTreeWidgetItem*)> visit = [&](QTreeWidgetItem* node) {
-        for (int i = node->childCount() - 1; i >= 0; --i)
-            visit(node->child(i));
-        if (node->childCount() > 0)
-            return;
-        const QString text = node->text(0);
-        const QString compared = upperCaseAscii(trimControlAndBlank(comparedPart(text, word.size(), mode)));
-        if (compared != searched || !clipFiles.exists(text))
+    // Deletes what of `node` does not lead to a matching word with a clip;
+    // false when nothing of it is left (the node itself is then deleted).
+    std::function<bool(QTreeWidgetItem*)> keep = [&](QTreeWidgetItem* node) {
+        if (node->childCount() == 0) {
+            const QString& text = node->data(0, Qt::DisplayRole).toString();
+            if (matches(text, searched, word.size(), mode) && clipFiles.exists(text))
+                return true;
             delete node;
+            return false;
+        }
+        QList<QTreeWidgetItem*> children = node->takeChildren();
+        children.removeIf([&](QTreeWidgetItem* child) { return !keep(child); });
+        if (children.isEmpty()) {
+            delete node;
+            return false;
+        }
+        node->addChildren(children);
+        return true;
     };
-    for (int i = topLevelItemCount() - 1; i >= 0; --i)
-        visit(topLevelItem(i));
+    QList<QTreeWidgetItem*> topLevel = invisibleRootItem()->takeChildren();
+    topLevel.removeIf([&](QTreeWidgetItem* node) { return !keep(node); });
+    addTopLevelItems(topLevel);
 }
 
 void CategoryTree::expandAllNodes()
