@@ -1,10 +1,17 @@
-// Deciphers a 64 MiB content file and copies the same file with cp, side by
-// side in one run with the page cache warm, and prints the medians and the
-// speed ratio. The target: deciphering runs at no less than half the speed
-// of cp (ratio >= 0.50).
+// Deciphering against what the machine can do, side by side in one run with
+// the page cache warm; prints medians and ratios.
+//   (a) In this process, a 64 MiB content file: DecryptContentFile against a
+//       plain read/write loop with the cipher's own buffer and no transform
+//       (the fair limit for anything that reads, transforms and writes).
+//   (b) The content tool, a 256 MiB file: `oruk-pack decipher` against
+//       `dd` with the same buffer size, both as child processes.
+// Target for both: >= 0.95 of the loop's speed. `cp`, which copies inside
+// the kernel without passing the bytes through the program, is printed as a
+// second line.
 //
 // Usage: bench_cipher [RUNS] [FOLDER]   (defaults: 7 runs, the temporary folder)
 
+#include "content/BlockFraming.h"
 #include "content/DecryptContentFile.h"
 #include "content/TBlowfishVariant.h"
 
@@ -12,16 +19,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
-constexpr qint64 kFileSize = 64 * 1024 * 1024;
+constexpr qint64 kMiB = 1024 * 1024;
 
 double medianOf(std::vector<double> values)
 {
@@ -30,14 +44,14 @@ double medianOf(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-bool writeRandomFile(const QString& path)
+bool writeRandomFile(const QString& path, qint64 size)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QRandomGenerator generator(2024);
-    QByteArray chunk(1024 * 1024, Qt::Uninitialized);
-    for (qint64 done = 0; done < kFileSize; done += chunk.size()) {
+    QByteArray chunk(kMiB, Qt::Uninitialized);
+    for (qint64 done = 0; done < size; done += chunk.size()) {
         generator.fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
         if (file.write(chunk) != chunk.size())
             return false;
@@ -49,32 +63,120 @@ void readWhole(const QString& path)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        while (!file.read(1 << 20).isEmpty()) {
+        while (!file.read(kMiB).isEmpty()) {
         }
     }
 }
 
-double timeCp(const QString& from, const QString& to)
+// CPU time of this process and of its finished children, user and system.
+double cpuMs()
 {
-    QFile::remove(to);
-    QElapsedTimer clock;
-    clock.start();
-    const int code = QProcess::execute(QStringLiteral("cp"), {from, to});
-    const double ms = clock.nsecsElapsed() / 1e6;
-    if (code != 0) {
-        std::fprintf(stderr, "cp failed (%d)\n", code);
-        std::exit(1);
+    double total = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total += usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
+            + usage.ru_stime.tv_usec / 1e3;
     }
-    return ms;
+    return total;
 }
 
-double timeDecipher(TBlowfishVariant& cipher, const QString& from, const QString& to)
+void run(const QString& program, const QStringList& arguments)
 {
-    QFile::remove(to);
-    QElapsedTimer clock;
-    clock.start();
-    DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), from, to);
-    return clock.nsecsElapsed() / 1e6;
+    const int code = QProcess::execute(program, arguments);
+    if (code != 0) {
+        std::fprintf(stderr, "%s failed (%d)\n", qPrintable(program), code);
+        std::exit(1);
+    }
+}
+
+// What deciphering does minus the transform: the same buffer, the same
+// unbuffered files, every byte read into the program and written out again.
+void plainLoop(const QString& from, const QString& to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        std::fprintf(stderr, "plain loop: cannot open the files\n");
+        std::exit(1);
+    }
+    // Page-aligned, as the cipher's own buffer is.
+    std::unique_ptr<char, decltype(&std::free)> buffer(
+        static_cast<char*>(std::aligned_alloc(4096, BlockFraming::ChunkBytes)), &std::free);
+    for (;;) {
+        const qint64 got = in.read(buffer.get(), BlockFraming::ChunkBytes);
+        if (got <= 0)
+            break;
+        out.write(buffer.get(), got);
+    }
+}
+
+struct Line {
+    const char* name;
+    std::function<void()> work;
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+};
+
+// Runs every line once to warm up, then `runs` times in turn. Each run
+// starts with what the one before wrote on the disk (sync), so that none
+// pays for another's write-back.
+void measure(std::vector<Line>& lines, int runs, const QString& output)
+{
+    for (Line& line : lines) {
+        QFile::remove(output);
+        line.work();
+    }
+    for (int i = 0; i < runs; ++i) {
+        for (Line& line : lines) {
+            QFile::remove(output);
+            ::sync();
+            QElapsedTimer clock;
+            const double cpuStart = cpuMs();
+            clock.start();
+            line.work();
+            line.times.push_back(clock.nsecsElapsed() / 1e6);
+            line.cpuTimes.push_back(cpuMs() - cpuStart);
+        }
+    }
+}
+
+// Wall time is what a user waits, CPU time (user and system, children
+// included) what the program does: on a busy machine the wall time mostly
+// measures waiting for the disk and the other programs.
+void report(const std::vector<Line>& lines, qint64 size)
+{
+    const double mib = double(size) / kMiB;
+    for (const Line& line : lines) {
+        const double ms = medianOf(line.times);
+        std::printf("  %-24s median %8.1f ms wall %7.0f MiB/s, %8.1f ms CPU\n", line.name, ms, mib / (ms / 1000),
+                    medianOf(line.cpuTimes));
+    }
+    const auto ratio = [&lines](int to, bool cpu) {
+        const auto& of = [cpu](const Line& line) { return medianOf(cpu ? line.cpuTimes : line.times); };
+        return of(lines[to]) / of(lines[0]);
+    };
+    for (const bool cpu : {false, true}) {
+        const char* what = cpu ? "CPU time" : "wall time";
+        std::printf("  speed ratio by %-9s deciphering / %s: %.2f  target >= 0.95: %s\n", what, lines[1].name,
+                    ratio(1, cpu), ratio(1, cpu) >= 0.95 ? "met" : "NOT met");
+        std::printf("  speed ratio by %-9s deciphering / cp (second line): %.2f\n", what, ratio(2, cpu));
+    }
+}
+
+QString encipheredFile(const QTemporaryDir& dir, const QString& name, qint64 size, TBlowfishVariant& cipher)
+{
+    const QString plain = dir.filePath("plain.bin");
+    const QString enciphered = dir.filePath(name);
+    if (!writeRandomFile(plain, size)) {
+        std::fprintf(stderr, "cannot write the test file\n");
+        std::exit(1);
+    }
+    cipher.EncipherFile(plain, enciphered);
+    QFile::remove(plain);
+    readWhole(enciphered);
+    return enciphered;
 }
 }
 
@@ -88,36 +190,40 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create a work folder\n");
         return 1;
     }
-    const QString plain = dir.filePath("plain.bin");
-    const QString enciphered = dir.filePath("clip.kvd");
-    const QString deciphered = dir.filePath("clip.mpg");
-    const QString copied = dir.filePath("copy.kvd");
-    if (!writeRandomFile(plain)) {
-        std::fprintf(stderr, "cannot write the test file\n");
-        return 1;
-    }
+    const QString output = dir.filePath("out.bin");
+    const QString passphrase = QString::fromLatin1(kContentPassphrase);
     TBlowfishVariant cipher;
-    cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
-    cipher.EncipherFile(plain, enciphered);
-    QFile::remove(plain);
+    cipher.KeyFromPassphrase(passphrase);
+    std::printf("page cache warm, %d runs each, folder %s, buffer %lld KiB\n", runs, qPrintable(dir.path()),
+                BlockFraming::ChunkBytes / 1024);
 
-    // Warm the page cache and both code paths once.
-    readWhole(enciphered);
-    timeCp(enciphered, copied);
-    timeDecipher(cipher, enciphered, deciphered);
+    const qint64 small = 64 * kMiB;
+    const QString clip = encipheredFile(dir, "clip.kvd", small, cipher);
+    std::vector<Line> inProcess{
+        {"DecryptContentFile", [&] { DecryptContentFile(cipher, passphrase, clip, output); }, {}, {}},
+        {"plain read/write loop", [&] { plainLoop(clip, output); }, {}, {}},
+        {"cp", [&] { run("cp", {clip, output}); }, {}, {}},
+    };
+    measure(inProcess, runs, output);
+    std::printf("(a) in this process, %lld MiB:\n", small / kMiB);
+    report(inProcess, small);
 
-    std::vector<double> cpTimes, decipherTimes;
-    for (int i = 0; i < runs; ++i) {
-        cpTimes.push_back(timeCp(enciphered, copied));
-        decipherTimes.push_back(timeDecipher(cipher, enciphered, deciphered));
+    const QString tool = QStringLiteral(ORUK_PACK_PATH);
+    if (!QFileInfo(tool).isExecutable()) {
+        std::printf("(b) skipped: %s is not built\n", qPrintable(tool));
+        return 0;
     }
-    const double cpMs = medianOf(cpTimes);
-    const double decipherMs = medianOf(decipherTimes);
-    const double mib = double(kFileSize) / (1024 * 1024);
-    const double ratio = cpMs / decipherMs;
-    std::printf("file: %.0f MiB, %d runs each, page cache warm, folder %s\n", mib, runs, qPrintable(dir.path()));
-    std::printf("cp        median %8.1f ms  %8.1f MiB/s\n", cpMs, mib / (cpMs / 1000));
-    std::printf("decipher  median %8.1f ms  %8.1f MiB/s\n", decipherMs, mib / (decipherMs / 1000));
-    std::printf("ratio (decipher speed / cp speed): %.2f  target >= 0.50: %s\n", ratio, ratio >= 0.5 ? "met" : "NOT met");
+    QFile::remove(clip);
+    const qint64 large = 256 * kMiB;
+    const QString big = encipheredFile(dir, "big.kvd", large, cipher);
+    const QString blockSize = QStringLiteral("bs=%1K").arg(BlockFraming::ChunkBytes / 1024);
+    std::vector<Line> tools{
+        {"oruk-pack decipher", [&] { run(tool, {"decipher", big, output}); }, {}, {}},
+        {"dd (same buffer)", [&] { run("dd", {"if=" + big, "of=" + output, blockSize, "status=none"}); }, {}, {}},
+        {"cp", [&] { run("cp", {big, output}); }, {}, {}},
+    };
+    measure(tools, runs, output);
+    std::printf("(b) the content tool, %lld MiB:\n", large / kMiB);
+    report(tools, large);
     return 0;
 }

@@ -23,6 +23,9 @@
 
 class BlockFraming {
 public:
+    // The bytes read, transformed and written at a time.
+    static constexpr qint64 ChunkBytes = 512 * 1024;
+
     BlockFraming(quint64 mask, TCipherMode mode);
 
     // Both start at the input's current position and size by its whole

@@ -50,10 +50,17 @@ void createFileForWriting(QFile& file, QIODevice::OpenMode extra)
         throw cannotCreateFile(file.fileName(), file.errorString());
 }
 
+// A file made just now is empty and is opened without truncating: a file
+// truncated to nothing and written again is written out to the disk at its
+// close by ext4, and closing it would wait for that.
 void createPrivateFileForWriting(QFile& file, QIODevice::OpenMode extra)
 {
-    makePrivateFile(file.fileName());
-    createFileForWriting(file, extra);
+    if (!makePrivateFile(file.fileName())) {
+        createFileForWriting(file, extra);
+        return;
+    }
+    if (!file.open(QIODevice::ReadWrite | extra))
+        throw cannotCreateFile(file.fileName(), file.errorString());
 }
 
 QString deviceName(const QIODevice& device)

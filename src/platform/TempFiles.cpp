@@ -59,21 +59,21 @@ QString createUniqueTempPair(const QString& prefix, const QString& extension)
     throw AppError(QStringLiteral("Cannot create a temporary file in \"%1\".").arg(QDir::tempPath()), ErrorKind::InputOutput);
 }
 
-void makePrivateFile(const QString& path)
+bool makePrivateFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
-            return;
+            return true;
         }
         if (errno != EEXIST)
             break;
         struct stat status {};
         if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
             && (status.st_mode & 077) == 0)
-            return;
+            return false;
         // Someone else's file, a link, or a copy that others could read: it
         // goes, and a private one takes its place.
         if (::unlink(name.constData()) != 0 && errno != ENOENT)

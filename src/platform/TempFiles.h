@@ -21,8 +21,9 @@ QString createUniqueTempPair(const QString& prefix, const QString& extension);
 // Makes `path` a private regular file of ours before plain bytes go into it:
 // a new file is created with mode 0600; an existing private file of ours is
 // kept; anything else there (another mode or owner, a link) is removed and
-// made anew. Throws AppError "Cannot create file ..." when that fails.
-void makePrivateFile(const QString& path);
+// made anew. Returns true when the file was made now (it is then empty).
+// Throws AppError "Cannot create file ..." when that fails.
+bool makePrivateFile(const QString& path);
 
 // The same path with its extension (after the last "." of the file name)
 // replaced by `extension`, which includes the dot.

@@ -175,16 +175,19 @@ TEST(BlockTransform, IsTheBlockXorTwoKeyWordsInBothDirections)
 
 TEST(StreamFraming, WholeBlocksAreTheBlockTransformOfEachBlock)
 {
+    // 37 whole blocks: the wide steps of the transform (16 and 8 blocks at
+    // a time) and the blocks left after them.
     TBlowfishVariant& cipher = contentCipher();
-    const QByteArray plain = patternBytes(8 * 5 + 3, 11);
+    constexpr int kWhole = 37;
+    const QByteArray plain = patternBytes(8 * kWhole + 3, 11);
     const QByteArray enciphered = runStream(cipher, plain, true);
-    ASSERT_EQ(enciphered.size(), 48);
-    for (int block = 0; block < 6; ++block) {
+    ASSERT_EQ(enciphered.size(), 8 * (kWhole + 1));
+    for (int block = 0; block <= kWhole; ++block) {
         QByteArray expected(8, '\0');
-        if (block < 5)
+        if (block < kWhole)
             expected = plain.mid(block * 8, 8);
         else
-            expected = plain.mid(40) + QByteArray(4, '\0') + char(3);
+            expected = plain.mid(8 * kWhole) + QByteArray(4, '\0') + char(3);
         quint32 w0 = qFromLittleEndian<quint32>(expected.constData());
         quint32 w1 = qFromLittleEndian<quint32>(expected.constData() + 4);
         cipher.transformBlock(w0, w1, TBlowfishVariant::Direction::Forward);

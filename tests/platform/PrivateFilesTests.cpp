@@ -66,6 +66,8 @@ TEST(PrivateFiles, DecipheredCopiesArePrivateWhateverWasThereBefore)
         {"a new file", [](const QString&) {}},
         {"an old copy readable by all", [](const QString& path) { writeFile(path, "old plain bytes", 0644); }},
         {"an old private copy", [](const QString& path) { writeFile(path, "old", 0600); }},
+        {"a longer old private copy",
+         [](const QString& path) { writeFile(path, "old plain bytes, more of them than the new copy has", 0600); }},
         {"a link to another file",
          [&folder](const QString& path) {
              const QString target = folder.write(QStringLiteral("target.txt"), "keep me");
