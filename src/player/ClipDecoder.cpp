@@ -32,6 +32,9 @@ QString errorText(int code)
 // is preferred while it costs no more than that.
 constexpr int kReadOnAllowance = 2;
 
+// From this many pixels a frame (1280 x 720) the decoder runs on threads.
+constexpr std::int64_t kThreadedPixels = 1280 * 720;
+
 }
 
 std::unique_ptr<ClipDecoder> ClipDecoder::open(const QString& fileName)
@@ -91,9 +94,13 @@ void ClipDecoder::openDecoder()
     if (!m_codec || avcodec_parameters_to_context(m_codec.get(), stream->codecpar) < 0)
         fail(QStringLiteral("Out of memory while opening the clip \"%1\".").arg(m_fileName));
     m_codec->pkt_timebase = stream->time_base;
-    // One thread: frames come out with no extra delay, and a clip of this
-    // program decodes far faster than it plays.
-    m_codec->thread_count = 1;
+    // A small picture decodes far faster than it plays, on one thread and
+    // with no frame held back. A large one uses FFmpeg's threads (one per
+    // core, on frames or slices as the codec allows), so that it keeps up;
+    // frame numbers come from timestamps, so a seek stays exact.
+    const bool large = std::int64_t(stream->codecpar->width) * stream->codecpar->height >= kThreadedPixels;
+    m_codec->thread_count = large ? 0 : 1;
+    m_codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     const int opened = avcodec_open2(m_codec.get(), codec, nullptr);
     if (opened < 0)
         fail(QStringLiteral("The video of \"%1\" cannot be decoded: %2.").arg(m_fileName, errorText(opened)));

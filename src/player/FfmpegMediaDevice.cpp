@@ -208,5 +208,6 @@ void FfmpegMediaDevice::showCurrentFrame()
     const QSize frameSize = m_decoder->displaySize();
     const QSize pictureSize = m_surface->pictureRect(frameSize).size();
     const auto mirroring = m_mirrored ? FrameConverter::Mirroring::LeftToRight : FrameConverter::Mirroring::None;
-    m_surface->showPicture(m_converter.convert(m_decoder->frame(), pictureSize, mirroring), frameSize);
+    m_converter.convertInto(m_surface->pictureToFill(), m_decoder->frame(), pictureSize, mirroring);
+    m_surface->pictureFilled(frameSize);
 }

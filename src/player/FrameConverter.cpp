@@ -43,18 +43,29 @@ void mirrorRows(QImage& picture)
 
 QImage FrameConverter::convert(const AVFrame* frame, QSize size, Mirroring mirroring)
 {
-    if (!frame || !frame->data[0] || size.isEmpty())
-        return {};
+    QImage picture;
+    convertInto(picture, frame, size, mirroring);
+    return picture;
+}
+
+void FrameConverter::convertInto(QImage& picture, const AVFrame* frame, QSize size, Mirroring mirroring)
+{
+    if (!frame || !frame->data[0] || size.isEmpty()) {
+        picture = QImage();
+        return;
+    }
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
                                         static_cast<AVPixelFormat>(frame->format), size.width(), size.height(),
                                         AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!m_scaler)
-        return {};
-    QImage picture(size, QImage::Format_RGB32);
+    if (!m_scaler) {
+        picture = QImage();
+        return;
+    }
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32)
+        picture = QImage(size, QImage::Format_RGB32);
     uint8_t* target[4] = {picture.bits(), nullptr, nullptr, nullptr};
     const int targetStride[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, target, targetStride);
     if (mirroring == Mirroring::LeftToRight)
         mirrorRows(picture);
-    return picture;
 }

@@ -2,7 +2,13 @@
 // Shows the frames of a clip inside a panel. The surface is a child of the
 // panel and always covers it; the picture sits in the middle, as large as
 // the panel allows with its proportions kept, and the panel's own background
-// shows around it. It only paints what it is given.
+// shows around it.
+//
+// The surface is opaque: it paints every pixel of itself (the margins in the
+// panel's background), so that a new frame never makes the panel or anything
+// below it paint, and a new frame of the same size repaints only the
+// picture's rectangle. Frames are converted straight into the image that is
+// shown (pictureToFill, then pictureFilled), without a copy per frame.
 
 #include <QImage>
 #include <QWidget>
@@ -19,6 +25,10 @@ public:
     // Shows `picture`, which should have the size of pictureRect(); a picture
     // of another size is scaled to it.
     void showPicture(QImage picture, QSize frameSize);
+    // The shown image, for the next frame to be written into; then
+    // pictureFilled() shows it.
+    QImage& pictureToFill() { return m_picture; }
+    void pictureFilled(QSize frameSize);
     const QImage& picture() const { return m_picture; }
 
 signals:
@@ -30,6 +40,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPanelBackground(QPainter& painter, const QRegion& region);
+
     QImage m_picture;
     QSize m_frameSize;
+    QRect m_shownRect;
 };

@@ -6,6 +6,8 @@
 #include "player/FfmpegMediaDevice.h"
 #include "player/VideoSurface.h"
 
+#include <QPaintEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -270,6 +272,59 @@ TEST_F(MediaDeviceTest, DrawsThePictureCentredWithItsProportionsInThePanel)
 
     device.close();
     EXPECT_EQ(panel.findChild<VideoSurface*>(), nullptr);
+}
+
+// Counts the paint events of a widget and the area they covered.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST_F(MediaDeviceTest, ANewFrameRepaintsOnlyThePictureIntoTheSameImage)
+{
+    // A panel with a style sheet, as the sections make them: the surface
+    // paints the sheet's background around the picture itself.
+    QWidget window;
+    window.resize(400, 400);
+    auto* panel = new QWidget(&window);
+    panel->setStyleSheet("background-color: rgb(0, 0, 128);");
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setGeometry(0, 0, 400, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FfmpegMediaDevice device;
+    device.open(clip(kClips[0]), panel);
+    VideoSurface* surface = panel->findChild<VideoSurface*>();
+    ASSERT_NE(surface, nullptr);
+    QCoreApplication::processEvents();
+    const uchar* pixels = surface->picture().constBits();
+
+    PaintCounter panelPaints(panel);
+    PaintCounter surfacePaints(surface);
+    device.seek(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panelPaints.paints, 0) << "the panel is not asked to paint under the surface";
+    EXPECT_EQ(surfacePaints.paints, 1);
+    EXPECT_EQ(surfacePaints.painted, QRegion(surface->pictureRect(QSize(320, 240))));
+    EXPECT_EQ(surface->picture().constBits(), pixels) << "the frame was converted into the shown image";
+    EXPECT_EQ(ReadFrameNumber(surface->picture()), 1);
+
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(ReadFrameNumber(shot.copy(surface->pictureRect(QSize(320, 240)))), 1);
+    EXPECT_EQ(shot.pixel(200, 10), qRgb(0, 0, 128)) << "the sheet's background around the picture";
+    EXPECT_EQ(shot.pixel(200, 390), qRgb(0, 0, 128));
 }
 
 TEST_F(MediaDeviceTest, MirrorFlipsTheShownPictureOfEveryLaterFrameAndClip)
