@@ -9,6 +9,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
+  ffmpeg
   clang libclang-rt-14-dev
   dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-dbus
 )

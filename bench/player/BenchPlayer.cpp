@@ -21,11 +21,20 @@
 //       player does per shown frame, which mirroring and speed may change,
 //       free of what the machine charges for waking (target ratio <= 1.10).
 //
+//   (f) a 4-second 1920 x 1080 H.264 clip made by the ffmpeg command, played
+//       in a panel of the Tutor's size: the process's CPU time (all its
+//       threads) against `ffmpeg -i CLIP -vf scale=W:H -f null -` to the
+//       picture's size, that command's own CPU time at its default thread
+//       count (target ratio <= 1.10). Skipped without the ffmpeg command.
+//
 //   For (b) two references are printed: the project's plain decode loop in
 //   this process, and the ffmpeg command (`ffmpeg -i CLIP -f null -`, its
 //   CPU time as a child process) when it is installed. A third figure is the
 //   floor that no player can go below: waking at the clip's rate and painting
 //   a ready picture each time, without any decoding.
+//
+// The floor depends on the platform: run it once with DISPLAY set (a real X
+// server, such as Xvfb) as well as offscreen.
 //
 // Usage: bench_player [RUNS]   (default 9; runs offscreen without a display)
 
@@ -162,6 +171,18 @@ double ffmpegCommandCpuMs(const QString& clip)
         return -1;
     const double before = childrenCpuMs();
     const int code = QProcess::execute(program, {"-nostdin", "-v", "error", "-threads", "1", "-i", clip, "-f", "null", "-"});
+    return code == 0 ? childrenCpuMs() - before : -1;
+}
+
+// CPU time of the ffmpeg command with `arguments` (all its threads); negative
+// when the command is missing or fails.
+double ffmpegCpuMs(const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        return -1;
+    const double before = childrenCpuMs();
+    const int code = QProcess::execute(program, QStringList{"-nostdin", "-v", "error"} + arguments);
     return code == 0 ? childrenCpuMs() - before : -1;
 }
 
@@ -354,8 +375,11 @@ int main(int argc, char** argv)
         report("plain decode loop (open + decode every frame)", decodeMs, "ms CPU");
         report("play to the end (open + play + draw every frame)", playMs, "ms CPU");
         report("play wall time (clip lasts 2000 ms)", medianOf(wall), "ms");
-        report("floor: wake at 25 fps and paint, no decoding", medianOf(floor), "ms CPU");
-        report("ratio play / plain decode loop (target <= 2.00)", playMs / decodeMs, "");
+        const double floorMs = medianOf(floor);
+        report("floor: wake at 25 fps and paint, no decoding", floorMs, "ms CPU");
+        report("ratio play / plain decode loop (first target <= 2.00)", playMs / decodeMs, "");
+        report("play - floor", playMs - floorMs, "ms CPU");
+        report("ratio (play - floor) / plain decode loop (target <= 2.00)", (playMs - floorMs) / decodeMs, "");
         const double commandMs = medianOf(command);
         if (commandMs > 0) {
             report("ffmpeg -i CLIP -f null - (child process)", commandMs, "ms CPU");
@@ -494,6 +518,47 @@ int main(int argc, char** argv)
                 report(qPrintable(QStringLiteral("ratio %1 / plain (target <= 1.10)").arg(QString::fromLatin1(way.name))),
                        medianOf(way.perFrame) / plainWork, "");
         }
+    }
+
+    // (f) high definition, as a word in the Tutor's panel.
+    {
+        const QString hdClip = folder.filePath("hd.mp4");
+        const double made = ffmpegCpuMs({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", "4", "-c:v",
+                                         "libx264", "-pix_fmt", "yuv420p", "-y", hdClip});
+        if (made < 0) {
+            std::printf("(f) skipped: the ffmpeg command is not installed or cannot make the clip\n");
+            return 0;
+        }
+        QWidget tutorPanel;
+        tutorPanel.resize(274, 209);
+        tutorPanel.show();
+        (void)QTest::qWaitForWindowExposed(&tutorPanel);
+        const QSize picture = VideoSurface(&tutorPanel).pictureRect(QSize(1920, 1080)).size();
+        const QString scale = QStringLiteral("scale=%1:%2").arg(picture.width()).arg(picture.height());
+        std::vector<double> play, command, wall;
+        for (int run = 0; run < runs; ++run) {
+            command.push_back(ffmpegCpuMs({"-i", hdClip, "-vf", scale, "-f", "null", "-"}));
+            FfmpegMediaDevice device;
+            bool ended = false;
+            QElapsedTimer clock;
+            clock.start();
+            const double playStart = cpuMs();
+            device.open(hdClip, &tutorPanel);
+            device.play([&ended] { ended = true; });
+            while (!ended)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            play.push_back(cpuMs() - playStart);
+            wall.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        const double playMs = medianOf(play);
+        const double commandMs = medianOf(command);
+        std::printf("(f) a 4 s 1920 x 1080 H.264 clip in a %d x %d panel (picture %d x %d), medians:\n",
+                    tutorPanel.width(), tutorPanel.height(), picture.width(), picture.height());
+        report("play to the end (open + play + draw), all threads", playMs, "ms CPU");
+        report("play wall time (clip lasts 4000 ms)", medianOf(wall), "ms");
+        report(qPrintable(QStringLiteral("ffmpeg -i CLIP -vf %1 -f null - (child process)").arg(scale)), commandMs,
+               "ms CPU");
+        report("ratio play / ffmpeg command (target <= 1.10)", playMs / commandMs, "");
     }
     return 0;
 }
