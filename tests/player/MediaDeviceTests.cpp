@@ -31,12 +31,13 @@ struct ClipCase {
     int frameCount;
 };
 
-// MPEG-1 and MPEG-2, several group-of-pictures boundaries, and a clip shorter
-// than one group.
+// MPEG-1 and MPEG-2, several group-of-pictures boundaries, a clip shorter
+// than one group, and a high-definition one (decoded on several threads).
 const ClipCase kClips[] = {
     {"mpeg1_25fps", {320, 240, 25, ClipSpec::Codec::Mpeg1}, 50},
     {"mpeg2_30fps", {352, 288, 30, ClipSpec::Codec::Mpeg2}, 41},
     {"mpeg1_short", {160, 120, 24, ClipSpec::Codec::Mpeg1}, 7},
+    {"mpeg2_hd", {1280, 720, 25, ClipSpec::Codec::Mpeg2}, 20},
 };
 
 class MediaDeviceTest : public ::testing::Test {
@@ -95,14 +96,16 @@ TEST_F(MediaDeviceTest, SeeksExactlyToEveryFrameInAnyOrder)
 
 TEST_F(MediaDeviceTest, SteppingForwardDecodesOneFrameAStep)
 {
-    FfmpegMediaDevice device;
-    device.open(clip(kClips[0]), nullptr);
-    device.seek(3);
-    for (int frame = 4; frame < device.length(); ++frame) {
-        const auto before = device.decoder()->decodedFrames();
-        device.seek(device.position() + 1);
-        EXPECT_EQ(device.decoder()->decodedFrames() - before, 1) << "step to " << frame;
-        EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame);
+    for (const ClipCase& c : {kClips[0], kClips[3]}) {
+        FfmpegMediaDevice device;
+        device.open(clip(c), nullptr);
+        device.seek(3);
+        for (int frame = 4; frame < device.length(); ++frame) {
+            const auto before = device.decoder()->decodedFrames();
+            device.seek(device.position() + 1);
+            EXPECT_EQ(device.decoder()->decodedFrames() - before, 1) << c.name << " step to " << frame;
+            EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame) << c.name;
+        }
     }
 }
 
