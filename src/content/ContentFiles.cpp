@@ -1,5 +1,6 @@
 #include "content/ContentFiles.h"
 
+#include "content/ContentCatalog.h"
 #include "content/TempFileList.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
@@ -11,12 +12,11 @@
 #include <QFileInfo>
 
 namespace {
-const QString kEncipheredMark = QStringLiteral("(e)");
 
 // Pictures of the images folder, "*.jpg" matched without regard to case.
 QStringList pictureNames(QString* folder)
 {
-    *folder = contentPath(QStringLiteral("images")) + '/';
+    *folder = contentPath(ContentCatalog::pictureFolder()) + '/';
     QDir dir(*folder);
     return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -31,15 +31,15 @@ enum class PendingEvents { Run, Skip };
 
 bool isEncipheredPictureName(const QString& fileName)
 {
-    return fileName.contains(kEncipheredMark, Qt::CaseSensitive);
+    return fileName.contains(ContentCatalog::encipheredMark(), Qt::CaseSensitive);
 }
 
 QString plainPictureName(const QString& fileName)
 {
     QString plain = fileName;
-    const qsizetype at = plain.indexOf(kEncipheredMark, 0, Qt::CaseInsensitive);
+    const qsizetype at = plain.indexOf(ContentCatalog::encipheredMark(), 0, Qt::CaseInsensitive);
     if (at >= 0)
-        plain.remove(at, kEncipheredMark.size());
+        plain.remove(at, ContentCatalog::encipheredMark().size());
     return plain;
 }
 
@@ -66,7 +66,7 @@ void deletePlainPictures(PendingEvents events)
     for (const QString& name : names) {
         // "(E)" in capitals is kept as well: such a picture was never
         // deciphered, so it is no plain copy.
-        if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
+        if (!name.contains(ContentCatalog::encipheredMark(), Qt::CaseInsensitive))
             QFile::remove(folder + name);
         if (events == PendingEvents::Run)
             processPendingEvents();
@@ -75,12 +75,8 @@ void deletePlainPictures(PendingEvents events)
 
 void deletePlainTableFiles()
 {
-    static const char* const kPlainTables[] = {
-        "TreeStruct.dat", "TreeStructB.dat", "VData.dat",       "VRanges.dat",
-        "HRanges.dat",    "VTips.dat",       "TreeStructT.dat", "Tips\\General Info.htm",
-    };
-    for (const char* name : kPlainTables)
-        removeIgnoringFailure(QString::fromLatin1(name));
+    for (const ContentTable& table : ContentCatalog::plainTablesDeletedAtExit())
+        removeIgnoringFailure(table.plain);
 }
 }
 
@@ -105,7 +101,7 @@ void deleteSharedPlainCopies()
 
 void deleteTempText()
 {
-    const QString path = contentPath(QStringLiteral("Temp.txt"));
+    const QString path = contentPath(ContentCatalog::leftoverText().plain);
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }
