@@ -8,6 +8,7 @@
 #include "app/VersionInfo.h"
 #include "artwork/Artwork.h"
 #include "content/ContentFiles.h"
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
@@ -85,11 +86,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     // 4. The temporary-file list, the player that fills it, the plain pictures.
     m_tempFiles = std::make_unique<TempFileList>();
     m_player = std::make_unique<ClipPlayer>(*m_tempFiles, makeMediaDevice(options));
-    DecryptImages(
-        [this](const QString& source, const QString& destination) {
-            DecryptContentFile(kContentPassphrase, source, destination);
-        },
-        [](const QString& path) { showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error); });
+    DecryptImages(decipherContentFile, [](const QString& path) {
+        showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error);
+    });
     // 5. The picture buttons in their fixed order.
     m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
     // 6. The splash stays up a moment longer.
@@ -231,11 +230,6 @@ void MainWindow::showAbout()
 {
     if (m_about)
         m_about->ShowAbout();
-}
-
-void MainWindow::DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination)
-{
-    ::DecryptContentFile(blfMain, passphrase, source, destination);
 }
 
 int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,

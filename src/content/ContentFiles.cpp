@@ -21,9 +21,18 @@ QStringList pictureNames(QString* folder)
     return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-void removeIgnoringFailure(const QString& relativeName)
+// Removes the file under every case of its name: where the file system tells
+// case apart, a plain copy may have been made under another case than the
+// one the catalogue writes.
+void removeEveryCaseIgnoringFailure(const QString& relativeName)
 {
-    QFile::remove(contentPath(relativeName));
+    const QFileInfo named(contentPath(relativeName));
+    const QDir folder = named.dir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(named.fileName(), Qt::CaseInsensitive) == 0)
+            QFile::remove(folder.filePath(entry));
+    }
 }
 
 enum class PendingEvents { Run, Skip };
@@ -76,7 +85,7 @@ void deletePlainPictures(PendingEvents events)
 void deletePlainTableFiles()
 {
     for (const ContentTable& table : ContentCatalog::plainTablesDeletedAtExit())
-        removeIgnoringFailure(table.plain);
+        removeEveryCaseIgnoringFailure(table.plain);
 }
 }
 

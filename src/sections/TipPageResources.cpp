@@ -1,5 +1,6 @@
 #include "sections/TipPageResources.h"
 
+#include "content/DecryptContentFile.h"
 #include "content/RecordFile.h"
 #include "content/TextHelpers.h"
 #include "content/TempFileList.h"
@@ -72,9 +73,7 @@ QString TipPageResources::decipheredPicture(const QString& path)
         contentPath(kTipsFolder + StripExtension(path) + QStringLiteral("(e)") + extensionOf(path));
     if (!QFileInfo(enciphered).isFile())
         return {};
-    const QString copy = m_host.TempFiles().newCopyName(extensionOf(path));
-    m_host.DecryptContentFile(kContentPassphrase, enciphered, copy);
-    return copy;
+    return decipherTemporaryCopy(m_host.TempFiles(), enciphered, extensionOf(path));
 }
 
 std::optional<QByteArray> TipPageResources::pictureBytes(const QString& reference)
@@ -98,10 +97,9 @@ QString TipPageResources::pageCopy(const QString& link)
     if (!isPageLink(link))
         return {};
     const Reference reference = *relativeReference(link);
-    const QString copy = m_host.TempFiles().newCopyName(QStringLiteral(".html"));
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(kTipsFolder + lowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
-                              copy);
+    const QString copy = decipherTemporaryCopy(
+        m_host.TempFiles(), contentPath(kTipsFolder + lowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
+        QStringLiteral(".html"));
     return copy + reference.anchor;
 }
 

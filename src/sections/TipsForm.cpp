@@ -1,5 +1,6 @@
 #include "sections/TipsForm.h"
 
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
 #include "html/HtmlView.h"
@@ -125,10 +126,8 @@ void TipsForm::createHiddenPanel()
 
 void TipsForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vtips(E).dat")),
-                              contentPath(kPlainTipsTable));
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestructt(E).dat")),
-                              contentPath(kPlainTreeFile));
+    decipherContentFile(contentPath(QStringLiteral("vtips(E).dat")), contentPath(kPlainTipsTable));
+    decipherContentFile(contentPath(QStringLiteral("treestructt(E).dat")), contentPath(kPlainTreeFile));
     trvTips->LoadTreeFile(contentPath(kPlainTreeFile));
 }
 
@@ -193,9 +192,8 @@ void TipsForm::showTip(const QTreeWidgetItem* node)
     }
     showView(plan.view);
     lblTipsHeader->setText(name);
-    m_copyFileName = m_host.TempFiles().newCopyName(plan.copy);
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(QStringLiteral("Tips\\") + lowerCaseAscii(name) + plan.source), m_copyFileName);
+    m_copyFileName = decipherTemporaryCopy(
+        m_host.TempFiles(), contentPath(QStringLiteral("Tips\\") + lowerCaseAscii(name) + plan.source), plan.copy);
     ClipPlayer& player = m_host.MediaPlayer();
     if (plan.view == View::Clip)
         player.PlayClip(m_copyFileName, panVideo, tbarTips);

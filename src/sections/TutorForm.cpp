@@ -1,6 +1,7 @@
 #include "sections/TutorForm.h"
 
 #include "artwork/Artwork.h"
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"
@@ -35,8 +36,7 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
 
 void TutorForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestruct(E).dat")),
-                              contentPath(kPlainTreeFile));
+    decipherContentFile(contentPath(QStringLiteral("treestruct(E).dat")), contentPath(kPlainTreeFile));
     trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
 }
 
@@ -180,10 +180,9 @@ void TutorForm::playSelectedWord()
     const QTreeWidgetItem* node = trvFiles->currentItem();
     tbarTutor->show();
     setCaption(lblTutorHeader, node->text(0));
-    m_clipFileName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(QStringLiteral("data\\") + lowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
-                              m_clipFileName);
+    m_clipFileName = decipherTemporaryCopy(
+        m_host.TempFiles(), contentPath(QStringLiteral("data\\") + lowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
+        QStringLiteral(".mpg"));
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }
 
