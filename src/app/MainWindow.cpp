@@ -7,6 +7,7 @@
 #include "app/ShowMessageForm.h"
 #include "app/VersionInfo.h"
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
 #include "content/ContentFiles.h"
 #include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
@@ -210,8 +211,8 @@ void MainWindow::ShowSection(const QString& formName)
 void MainWindow::SetSectionButtonPictures(const QString& controlName)
 {
     for (PictureButton* button : std::as_const(m_pictureButtons)) {
-        const QString suffix = button->objectName() == controlName ? QStringLiteral("indent.jpg") : QStringLiteral(".jpg");
-        button->loadPictureFile(contentPath(QStringLiteral("images\\") + button->objectName() + suffix));
+        const QString pressed = button->objectName() == controlName ? QStringLiteral("indent") : QString();
+        button->loadPictureFile(contentPath(ContentCatalog::picture(button->objectName() + pressed)));
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "content/TextHelpers.h"
 
+// Everything is made on each call, from literals: the clean-up at exit reads
+// the catalogue after static objects are gone, and other files' static
+// objects may read it before they exist.
 namespace {
-// Literals, not QString objects: other files' static objects may use the
-// catalogue before this file's static objects exist.
 constexpr char kTipsFolder[] = "Tips\\";
 constexpr char kEncipheredMark[] = "(e)";
 constexpr char kPictureExtension[] = ".jpg";
+constexpr char kClipExtension[] = ".kvd";
 
 QString inTipsFolder(const QString& name)
 {
@@ -33,57 +35,44 @@ TipKind TipKindOf(const QString& kindCode)
 
 namespace ContentCatalog {
 
-const ContentTable& wordTree()
+ContentTable wordTree()
 {
-    static const ContentTable t = table("treestruct(E).dat", "treestruct.dat", "the Tutor's tree of categories and words");
-    return t;
+    return table("treestruct(E).dat", "treestruct.dat", "the Tutor's tree of categories and words");
 }
 
-const ContentTable& tipTree()
+ContentTable tipTree()
 {
-    static const ContentTable t = table("treestructt(E).dat", "treestructt.dat", "the tree of tips");
-    return t;
+    return table("treestructt(E).dat", "treestructt.dat", "the tree of tips");
 }
 
-const ContentTable& tipsTable()
+ContentTable tipsTable()
 {
-    static const ContentTable t = table("vtips(E).dat", "vtips.dat", "each tip's file name, description and kind");
-    return t;
+    return table("vtips(E).dat", "vtips.dat", "each tip's file name, description and kind");
 }
 
-const ContentTable& testRanges()
+ContentTable testRanges()
 {
-    static const ContentTable t = table("vranges(e).dat", "vranges.dat", "the Test's categories with their word numbers");
-    return t;
+    return table("vranges(e).dat", "vranges.dat", "the Test's categories with their word numbers");
 }
 
-const ContentTable& testWords()
+ContentTable testWords()
 {
-    static const ContentTable t = table("vdata(e).dat", "vdata.dat", "the Test's words with their clip names");
-    return t;
+    return table("vdata(e).dat", "vdata.dat", "the Test's words with their clip names");
 }
 
-const ContentTable& scoreTable()
+ContentTable scoreTable()
 {
-    static const ContentTable t = table("", "scores.dat", "the high scores, one per test category");
-    return t;
+    return table("", "scores.dat", "the high scores, one per test category");
 }
 
-const ContentTable& leftoverText()
+ContentTable leftoverText()
 {
-    static const ContentTable t = table("", "Temp.txt", "nothing this program writes; deleted when it ends");
-    return t;
+    return table("", "Temp.txt", "nothing this program writes; deleted when it ends");
 }
 
-const QList<ContentTable>& startUpTables()
+QList<ContentTable> plainTablesDeletedAtExit()
 {
-    static const QList<ContentTable> tables = {tipsTable(), tipTree(), wordTree(), testRanges(), testWords()};
-    return tables;
-}
-
-const QList<ContentTable>& plainTablesDeletedAtExit()
-{
-    static const QList<ContentTable> tables = {
+    return {
         wordTree(),
         table("", "TreeStructB.dat", "a second word tree of earlier content"),
         testWords(),
@@ -93,7 +82,6 @@ const QList<ContentTable>& plainTablesDeletedAtExit()
         tipTree(),
         {QString(), inTipsFolder(QStringLiteral("General Info.htm")), QStringLiteral("a plain tip page of earlier content")},
     };
-    return tables;
 }
 
 QString wordClipFolder()
@@ -103,7 +91,7 @@ QString wordClipFolder()
 
 QString wordClipFileName(const QString& clipName)
 {
-    return clipName + QStringLiteral(".kvd");
+    return clipName + QLatin1String(kClipExtension);
 }
 
 QString wordClip(const QString& clipName)
@@ -115,7 +103,7 @@ std::optional<TipContent> tipContent(TipKind kind, const QString& name)
 {
     switch (kind) {
     case TipKind::Clip:
-        return TipContent{inTipsFolder(name + QStringLiteral(".kvd")), QStringLiteral(".mpg")};
+        return TipContent{inTipsFolder(name + QLatin1String(kClipExtension)), QStringLiteral(".mpg")};
     case TipKind::Picture:
         return TipContent{inTipsFolder(name + QLatin1String(kPictureExtension)), QString::fromLatin1(kPictureExtension)};
     case TipKind::Page:

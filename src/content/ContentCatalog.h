@@ -26,23 +26,20 @@ TipKind TipKindOf(const QString& kindCode);
 namespace ContentCatalog {
 
 // The tables deciphered into their plain copies at start-up.
-const ContentTable& wordTree();
-const ContentTable& tipTree();
-const ContentTable& tipsTable();
-const ContentTable& testRanges();
-const ContentTable& testWords();
+ContentTable wordTree();
+ContentTable tipTree();
+ContentTable tipsTable();
+ContentTable testRanges();
+ContentTable testWords();
 // The table of high scores: plain, the one table written for keeps.
-const ContentTable& scoreTable();
+ContentTable scoreTable();
 // A plain text that earlier versions left in the application folder.
-const ContentTable& leftoverText();
-
-// The start-up tables in the order the sections make them.
-const QList<ContentTable>& startUpTables();
+ContentTable leftoverText();
 
 // The plain tables deleted when the user leaves, in the order of deletion.
 // Some of them this program never makes: they are plain copies that
 // earlier content left behind.
-const QList<ContentTable>& plainTablesDeletedAtExit();
+QList<ContentTable> plainTablesDeletedAtExit();
 
 // The clip of a word: data\ + clip name + ".kvd". The Tutor's clip name is
 // the word node's text in lower case (A to Z only); the Test's comes from

@@ -1,6 +1,7 @@
 #include "sections/TutorForm.h"
 
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
 #include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
@@ -22,7 +23,10 @@
 #include <QLineEdit>
 
 namespace {
-const QString kPlainTreeFile = QStringLiteral("treestruct.dat");
+QString plainTreeFile()
+{
+    return contentPath(ContentCatalog::wordTree().plain);
+}
 }
 
 TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTutor"), host, panel)
@@ -36,8 +40,8 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
 
 void TutorForm::load()
 {
-    decipherContentFile(contentPath(QStringLiteral("treestruct(E).dat")), contentPath(kPlainTreeFile));
-    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
+    decipherPlainTable(ContentCatalog::wordTree());
+    trvFiles->LoadTreeFile(plainTreeFile());
 }
 
 void TutorForm::createSearchControls()
@@ -181,8 +185,7 @@ void TutorForm::playSelectedWord()
     tbarTutor->show();
     setCaption(lblTutorHeader, node->text(0));
     m_clipFileName = decipherTemporaryCopy(
-        m_host.TempFiles(), contentPath(QStringLiteral("data\\") + lowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
-        QStringLiteral(".mpg"));
+        m_host.TempFiles(), contentPath(ContentCatalog::wordClip(lowerCaseAscii(node->text(0)))), QStringLiteral(".mpg"));
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }
 
@@ -284,7 +287,7 @@ void TutorForm::setSearchState(SearchState state)
 
 void TutorForm::reloadTree()
 {
-    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(plainTreeFile());
     m_selectedSinceFill = false;
     trvFiles->selectFirstNode();
 }
