@@ -111,7 +111,10 @@ void HighScoreForm::showCongratulations(const QString& message)
 void HighScoreForm::RecordTestResult(const TestResult& result)
 {
     ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
+    // Opened for reading and writing first: a table that cannot be written
+    // fails before the player types a name.
     scores.createIfMissing();
+    scores.checkWritable();
     QList<ScoreRecord> table = scores.readForRewrite();
 
     const HighScoreDecision decision = HighScoreRule::decide(table, result);

@@ -10,7 +10,6 @@
 
 #include <QHeaderView>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -108,9 +107,21 @@ void ScoresForm::Delete1Click()
                               QStringLiteral("confirmation"), QStringLiteral("Yes"), QStringLiteral("No")) != 1)
         return;
 
+    // The list is filled again from whatever the file holds, also when the
+    // rewrite fails; an error of either goes on to the error handler.
+    try {
+        rewriteKeepingUnselectedRows();
+    } catch (...) {
+        LoadScoreList();
+        throw;
+    }
+    LoadScoreList();
+}
+
+void ScoresForm::rewriteKeepingUnselectedRows()
+{
     // The kept entries are written from the records read, not rebuilt from
     // the shown texts (a short date may show only two digits of the year).
-    const auto reload = qScopeGuard([this] { LoadScoreList(); });
     QList<ScoreRecord> kept;
     for (int i = 0; i < lsvScores->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = lsvScores->topLevelItem(i);
