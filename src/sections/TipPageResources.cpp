@@ -90,11 +90,14 @@ std::optional<QByteArray> TipPageResources::pictureBytes(const QString& referenc
     return bytes;
 }
 
-QString TipPageResources::pageCopy(const QString& link)
+QString TipPageResources::pageFile(const QString& link)
 {
     if (!isPageLink(link))
         return {};
     const Reference reference = *relativeReference(link);
+    const QString plain = contentPath(ContentCatalog::tipsFolderFile(reference.path));
+    if (QFileInfo(plain).isFile())
+        return plain + reference.anchor;
     const ContentCatalog::TipContent page =
         *ContentCatalog::tipContent(TipKind::Page, lowerCaseAscii(StripExtension(reference.path)));
     return decipherTemporaryCopy(m_host.TempFiles(), contentPath(page.enciphered), page.copyExtension) + reference.anchor;

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -57,21 +56,9 @@ void TipsForm::createTree()
     trvTips->setGeometry(16, 16, 250, 380);
     setControlHint(trvTips, QStringLiteral("Choose a tip to see it"), QStringLiteral("Tips"));
     trvTips->installEventFilter(this);
-    connect(trvTips, &QTreeWidget::itemClicked, this, [this] { trvTipsClick(); });
-
-    popTips = new QMenu(trvTips);
-    popTips->setObjectName(QStringLiteral("popTips"));
-    popTips->addAction(QStringLiteral("&Expand All"), this, [this] {
-        trvTips->expandAllNodes();
-        trvTips->selectFirstNode();
-    });
-    popTips->addAction(QStringLiteral("&Collapse All"), this, [this] {
-        trvTips->collapseAllNodes();
-        trvTips->selectFirstNode();
-    });
-    trvTips->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(trvTips, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popTips->popup(trvTips->viewport()->mapToGlobal(at)); });
+    // A click on the empty area chooses the selected node again; the tree
+    // brings its own context menu.
+    connect(trvTips, &CategoryTree::treeClicked, this, &TipsForm::trvTipsClick);
 }
 
 void TipsForm::createWindow()
