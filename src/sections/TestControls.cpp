@@ -6,6 +6,7 @@
 #include "sections/ClickableLabel.h"
 #include "sections/Look.h"
 #include "sections/PictureButton.h"
+#include "sections/TestTexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -179,4 +180,42 @@ void TestControls::createResultLabels(QWidget* form)
         caption->setBuddy(value);
         *place.label = value;
     }
+}
+
+void TestControls::showQuestionLine(const QString& text)
+{
+    setCaption(panAnswer, text);
+    if (text.isEmpty())
+        panAnswer->setAccessibleName(QStringLiteral("Question"));
+}
+
+void TestControls::showChoiceTexts(const std::array<QString, kChoiceCount>& texts)
+{
+    choiceGroup->setExclusive(false);
+    for (int place = 0; place < kChoiceCount; ++place) {
+        choices[place]->setChecked(false);
+        choices[place]->setText(QString(texts[place]).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        choices[place]->setAccessibleName(texts[place]);
+    }
+    choiceGroup->setExclusive(true);
+}
+
+void TestControls::showMark(const QPixmap& picture, const QString& rightAnswer, int correct, int asked)
+{
+    imgCorrectWrong->setPixmap(picture);
+    imgCorrectWrong->resize(picture.size());
+    if (!rightAnswer.isEmpty())
+        setCaption(lblAnswerTest, QStringLiteral("Correct Answer is: ") + TestTexts::StripVariantSuffix(rightAnswer));
+    setCaption(lblMark, TestTexts::markText(correct, asked));
+    setCaption(lblPercentage, TestTexts::percentText(correct, asked));
+    const bool good = TestTexts::PercentFromLabel(lblPercentage->text()) >= TestTexts::kGoodPercentage;
+    setTextColour(lblPercentage, good ? QColor(Qt::white) : QColor(Qt::red));
+}
+
+void TestControls::clearResults()
+{
+    imgCorrectWrong->clear();
+    setCaption(lblTime, QString());
+    setCaption(lblPercentage, QString());
+    setCaption(lblMark, QString());
 }

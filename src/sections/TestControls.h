@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QRect;
 class QString;
@@ -48,6 +49,17 @@ public:
     QLabel* lblPercentage = nullptr;
     QCheckBox* chkAutoTest = nullptr;
     QPushButton* btnDummyButtonToMoveFocusToFromTrackbar = nullptr;
+
+    // The line over the choices ("Question 1 of 5").
+    void showQuestionLine(const QString& text);
+    // The four choices, none of them chosen; an empty text leaves a blank choice.
+    void showChoiceTexts(const std::array<QString, kChoiceCount>& texts);
+    // A marked answer: the tick or cross, the right answer when it was wrong
+    // (`rightAnswer` blank when it was right), the mark and the percentage,
+    // white from 80 % up, red below.
+    void showMark(const QPixmap& picture, const QString& rightAnswer, int correct, int asked);
+    // No mark, percentage, time or mark picture.
+    void clearResults();
 
 private:
     void createCategoryControls(QWidget* form);

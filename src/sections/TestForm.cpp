@@ -1,6 +1,5 @@
 #include "sections/TestForm.h"
 
-#include "artwork/Artwork.h"
 #include "content/TempFileList.h"
 #include "content/TestTables.h"
 #include "content/TextHelpers.h"
@@ -15,7 +14,6 @@
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
 #include "sections/ClickableLabel.h"
-#include "sections/Look.h"
 #include "sections/PictureButton.h"
 #include "sections/SectionHost.h"
 #include "sections/TestTexts.h"
@@ -38,6 +36,7 @@ namespace {
 const QString kRangesTable = QStringLiteral("vranges.dat");
 const QString kWordsTable = QStringLiteral("vdata.dat");
 const QString kFinished = QStringLiteral("*** F I N I S H E D ***");
+
 void setActive(PictureButton* button, bool active)
 {
     if (active)
@@ -46,12 +45,6 @@ void setActive(PictureButton* button, bool active)
         button->deactivate();
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 }
 
 TestForm::TestForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTest"), host, panel)
@@ -79,7 +72,6 @@ TestForm::~TestForm()
             QFile::remove(path);
     }
 }
-
 
 void TestForm::connectControls()
 {
@@ -151,13 +143,6 @@ void TestForm::applyPhase()
         ui.choices[place]->setEnabled(place < reviewed);
 }
 
-void TestForm::showQuestionLine(const QString& text)
-{
-    setCaption(ui.panAnswer, text);
-    if (text.isEmpty())
-        ui.panAnswer->setAccessibleName(QStringLiteral("Question"));
-}
-
 void TestForm::FormShow()
 {
     m_host.MediaPlayer().StopClip();
@@ -181,14 +166,6 @@ void TestForm::refuseCategory()
                           QString(), QStringLiteral("Ok"));
 }
 
-void TestForm::clearResultLabels()
-{
-    ui.imgCorrectWrong->clear();
-    setCaption(ui.lblTime, QString());
-    setCaption(ui.lblPercentage, QString());
-    setCaption(ui.lblMark, QString());
-}
-
 void TestForm::cmbTestCategorySelect(int index)
 {
     startCategory(ui.cmbTestCategory->itemData(index).toString());
@@ -202,7 +179,7 @@ void TestForm::cmbTestCategorySelect(int index)
 // handler, and the section is idle again, ready for another pick.
 void TestForm::startCategory(const QString& category)
 {
-    clearResultLabels();
+    ui.clearResults();
     try {
         const QString ranges = existingTable(kRangesTable);
         if (ranges.isEmpty())
@@ -229,21 +206,10 @@ bool TestForm::SetUpQuestion()
     const TestRun::Question& question = m_run->nextQuestion(TestTables::readWords(wordsPath));
     setCaption(ui.lblAnswerTest, QString());
     ui.imgCorrectWrong->clear();
-    showQuestionLine(QStringLiteral("Question %1 of %2").arg(question.number).arg(question.count));
-    showChoiceTexts(question.texts);
+    ui.showQuestionLine(QStringLiteral("Question %1 of %2").arg(question.number).arg(question.count));
+    ui.showChoiceTexts(question.texts);
     ui.rdgAnswersTest->show();
     return true;
-}
-
-void TestForm::showChoiceTexts(const std::array<QString, TestRun::kChoiceCount>& texts)
-{
-    ui.choiceGroup->setExclusive(false);
-    for (int place = 0; place < TestRun::kChoiceCount; ++place) {
-        ui.choices[place]->setChecked(false);
-        ui.choices[place]->setText(QString(texts[place]).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        ui.choices[place]->setAccessibleName(texts[place]);
-    }
-    ui.choiceGroup->setExclusive(true);
 }
 
 void TestForm::btnPlayClick()
@@ -326,15 +292,8 @@ void TestForm::CheckAnswer(int choice)
     const TestRun::Mark mark = m_run->answer(choice);
     applyPhase();
     const QString picture = mark.right ? QStringLiteral("Images\\correct.jpg") : QStringLiteral("Images\\wrong.jpg");
-    const QPixmap markPicture = QPixmap::fromImage(loadPicture(contentPath(picture)));
-    ui.imgCorrectWrong->setPixmap(markPicture);
-    ui.imgCorrectWrong->resize(markPicture.size());
-    if (!mark.right)
-        setCaption(ui.lblAnswerTest, QStringLiteral("Correct Answer is: ") + TestTexts::StripVariantSuffix(mark.rightText));
-    setCaption(ui.lblMark, TestTexts::markText(m_run->correctCount(), m_run->askedCount()));
-    setCaption(ui.lblPercentage, TestTexts::percentText(m_run->correctCount(), m_run->askedCount()));
-    const bool good = TestTexts::PercentFromLabel(ui.lblPercentage->text()) >= TestTexts::kGoodPercentage;
-    setTextColour(ui.lblPercentage, good ? QColor(Qt::white) : QColor(Qt::red));
+    ui.showMark(QPixmap::fromImage(loadPicture(contentPath(picture))), mark.right ? QString() : mark.rightText,
+                m_run->correctCount(), m_run->askedCount());
     if (m_run->phase() == TestRun::Phase::Finished)
         finishTest();
 }
@@ -390,9 +349,9 @@ void TestForm::showReviewPage()
     std::array<QString, TestRun::kChoiceCount> texts;
     for (int place = 0; place < int(page.size()) && place < TestRun::kChoiceCount; ++place)
         texts[place] = page[place].text;
-    showChoiceTexts(texts);
+    ui.showChoiceTexts(texts);
     const int first = missed.firstShown();
-    showQuestionLine(QStringLiteral("Missed words %1 to %2 of %3")
+    ui.showQuestionLine(QStringLiteral("Missed words %1 to %2 of %3")
                          .arg(first)
                          .arg(first + int(page.size()) - 1)
                          .arg(missed.count()));
@@ -431,7 +390,7 @@ void TestForm::btnStopClick()
         return showSelectCategoryNotice();
     stopClipForLearner();
     m_run->stop();
-    clearResultLabels();
+    ui.clearResults();
     setCaption(ui.lblAnswerTest, QString());
     applyPhase();
     showReviewLabel();

@@ -58,9 +58,7 @@ private:
 
     void LoadCategories();
     void startCategory(const QString& category);
-    void clearResultLabels();
     bool SetUpQuestion();
-    void showChoiceTexts(const std::array<QString, TestRun::kChoiceCount>& texts);
     void CheckAnswer(int choice);
     void finishTest();
     void showReviewLabel();
@@ -72,7 +70,6 @@ private:
     // The table's path, or a blank text after the "Missing file" dialog.
     QString existingTable(const QString& name) const;
     void refuseCategory();
-    void showQuestionLine(const QString& text);
     void showSelectCategoryNotice();
     void tbarTestEnter();
     void tbarTestChange(int position);
