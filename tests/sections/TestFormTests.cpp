@@ -199,10 +199,20 @@ TEST_F(TestSectionTest, AGoodResultAsksTheNameAndShowsInScores)
     selectCategory("ALL CATEGORIES");
     for (int question = 1; question <= 5; ++question) {
         if (question == 5) {
+            // The name is asked before the finishing pause and its notice.
+            bool pausedBeforeTheName = true;
+            QString noticeBeforeTheName;
+            QObject::connect(&m_main->testForm(), &TestForm::testFinished, m_highScore.get(), [&] {
+                pausedBeforeTheName = m_waits.contains(1500);
+                noticeBeforeTheName = text("lblAnswerTest");
+            });
             SeenMessage congratulation;
             answerNameThenMessage("Robin", &congratulation);
             answer(true);
             EXPECT_EQ(congratulation.text, "Congratualations, you have the first high score on this category!");
+            EXPECT_FALSE(pausedBeforeTheName);
+            EXPECT_EQ(noticeBeforeTheName, "");
+            EXPECT_EQ(text("lblAnswerTest"), "*** F I N I S H E D ***");
         } else {
             answer(true);
             button("btnNext")->click();
