@@ -36,6 +36,7 @@ namespace {
 const QString kRangesTable = QStringLiteral("vranges.dat");
 const QString kWordsTable = QStringLiteral("vdata.dat");
 const QString kFinished = QStringLiteral("*** F I N I S H E D ***");
+static_assert(TestControls::kChoiceCount == TestRun::kChoiceCount);
 
 void setActive(PictureButton* button, bool active)
 {
