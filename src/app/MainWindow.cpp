@@ -7,7 +7,9 @@
 #include "app/ShowMessageForm.h"
 #include "app/VersionInfo.h"
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
 #include "content/ContentFiles.h"
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "platform/ContentPath.h"
 #include "sections/AccessibleText.h"
@@ -89,11 +91,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     addSection(Section::Scores, btnScore, new ScoresForm(*this, panMain));
     // 3. Qt's widgets are double-buffered already.
     // 4. The plain pictures.
-    DecryptImages(
-        [this](const QString& source, const QString& destination) {
-            DecryptContentFile(kContentPassphrase, source, destination);
-        },
-        [](const QString& path) { showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error); });
+    DecryptImages(decipherContentFile, [](const QString& path) {
+        showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error);
+    });
     // 5. The picture buttons in their fixed order.
     m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
     // 6. The splash stays up a moment longer.
@@ -233,8 +233,8 @@ void MainWindow::ShowSection(const QString& formName)
 void MainWindow::SetSectionButtonPictures(const QString& controlName)
 {
     for (PictureButton* button : std::as_const(m_pictureButtons)) {
-        const QString suffix = button->objectName() == controlName ? QStringLiteral("indent.jpg") : QStringLiteral(".jpg");
-        button->loadPictureFile(contentPath(QStringLiteral("images\\") + button->objectName() + suffix));
+        const QString pressed = button->objectName() == controlName ? QStringLiteral("indent") : QString();
+        button->loadPictureFile(contentPath(ContentCatalog::picture(button->objectName() + pressed)));
     }
 }
 
@@ -256,11 +256,6 @@ void MainWindow::showAbout()
 {
     if (m_about)
         m_about->ShowAbout();
-}
-
-void MainWindow::DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination)
-{
-    ::DecryptContentFile(blfMain, passphrase, source, destination);
 }
 
 int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,

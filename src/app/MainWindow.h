@@ -1,11 +1,10 @@
 #pragma once
 // The main window: a fixed-size window with a banner strip of five picture
 // buttons, a client panel holding the four section forms (exactly one shown
-// at a time), a menu and a two-panel status bar. It owns the content cipher,
-// the clip player, the list of temporary files and the section forms, and
-// cleans up every plain copy of the content when it closes.
+// at a time), a menu and a two-panel status bar. It owns the clip player,
+// the list of temporary files and the section forms, and cleans up every
+// plain copy of the content when it closes.
 
-#include "content/TBlowfishVariant.h"
 #include "sections/SectionHost.h"
 
 #include <QList>
@@ -67,7 +66,6 @@ public:
     void closeWithoutQuery();
 
     // SectionHost
-    void DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination) override;
     int ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,
                        const QString& cancelCaption) override;
     ClipPlayer& MediaPlayer() override;
@@ -97,7 +95,6 @@ private:
     void showAbout();
     void showViewingChoices();
 
-    TBlowfishVariant blfMain;
     ShowMessageForm* m_messageBox = nullptr;
     AboutForm* m_about = nullptr;
     std::unique_ptr<Help> m_help;

@@ -3,6 +3,7 @@
 #include "sections/KeyPress.h"
 
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"
@@ -109,7 +110,7 @@ void HighScoreForm::showCongratulations(const QString& message)
 
 void HighScoreForm::RecordTestResult(const TestResult& result)
 {
-    ScoreFile scores(contentPath(QStringLiteral("scores.dat")));
+    ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
     scores.createIfMissing();
     QList<ScoreRecord> table = scores.readForRewrite();
 

@@ -1,5 +1,6 @@
 #include "sections/ScoresForm.h"
 
+#include "content/ContentCatalog.h"
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/AccessibleText.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int kRecordIndexRole = Qt::UserRole;
-const QString kScoreFile = QStringLiteral("scores.dat");
 
 int recordIndex(const QTreeWidgetItem* row)
 {
@@ -84,7 +84,7 @@ void ScoresForm::FormShow()
 
 void ScoresForm::LoadScoreList()
 {
-    ScoreFile scores(contentPath(kScoreFile));
+    ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
     if (!scores.exists())
         return;
     // A file cut short shows its whole records; the rest stays on disk.
@@ -117,7 +117,7 @@ void ScoresForm::Delete1Click()
         if (!row->isSelected())
             kept.append(m_records[recordIndex(row)]);
     }
-    ScoreFile scores(contentPath(kScoreFile));
+    ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
     if (scores.exists())
         scores.readForRewrite();  // a damaged table is never rewritten
     scores.write(kept);

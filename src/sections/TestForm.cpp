@@ -1,5 +1,6 @@
 #include "sections/TestForm.h"
 
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TestTables.h"
 #include "content/TextHelpers.h"
@@ -96,8 +97,8 @@ void TestForm::createKeys()
 
 void TestForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
+    decipherContentFile(contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
+    decipherContentFile(contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
     LoadCategories();
 }
 
@@ -263,10 +264,8 @@ bool TestForm::playWordClip(int word)
     const WordRecord* record = TestTables::firstWord(words, word);
     if (!record)
         return true;
-    m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(QStringLiteral("data\\") + record->word + QStringLiteral(".kvd")),
-                              m_clipTempName);
+    m_clipTempName = decipherTemporaryCopy(
+        m_host.TempFiles(), contentPath(QStringLiteral("data\\") + record->word + QStringLiteral(".kvd")), QStringLiteral(".mpg"));
     m_host.MediaPlayer().PlayClip(m_clipTempName, ui.panTestVideos, ui.tbarTest);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "sections/TutorForm.h"
 
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"
@@ -24,7 +26,10 @@
 #include <QShortcut>
 
 namespace {
-const QString kPlainTreeFile = QStringLiteral("treestruct.dat");
+QString plainTreeFile()
+{
+    return contentPath(ContentCatalog::wordTree().plain);
+}
 }
 
 TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTutor"), host, panel)
@@ -39,9 +44,8 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
 
 void TutorForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestruct(E).dat")),
-                              contentPath(kPlainTreeFile));
-    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
+    decipherPlainTable(ContentCatalog::wordTree());
+    trvFiles->LoadTreeFile(plainTreeFile());
 }
 
 void TutorForm::createSearchControls()
@@ -229,10 +233,8 @@ void TutorForm::playSelectedWord()
     const QTreeWidgetItem* node = trvFiles->currentItem();
     tbarTutor->show();
     setCaption(lblTutorHeader, node->text(0));
-    m_clipFileName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(QStringLiteral("data\\") + lowerCaseAscii(node->text(0)) + QStringLiteral(".kvd")),
-                              m_clipFileName);
+    m_clipFileName = decipherTemporaryCopy(
+        m_host.TempFiles(), contentPath(ContentCatalog::wordClip(lowerCaseAscii(node->text(0)))), QStringLiteral(".mpg"));
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }
 
@@ -334,7 +336,7 @@ void TutorForm::setSearchState(SearchState state)
 
 void TutorForm::reloadTree()
 {
-    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(plainTreeFile());
     m_selectedSinceFill = false;
     trvFiles->selectFirstNode();
 }

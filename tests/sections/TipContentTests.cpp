@@ -3,7 +3,6 @@
 #include "TipsFixture.h"
 
 #include "content/RecordFile.h"
-#include "content/TBlowfishVariant.h"
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "sections/SectionHost.h"
@@ -16,14 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The part of the main window that tip content needs: the cipher and the
-// temporary-file list.
+// The part of the main window that tip content needs: the temporary-file
+// list.
 class ContentHost : public SectionHost {
 public:
-    void DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination) override
-    {
-        ::DecryptContentFile(m_cipher, passphrase, source, destination);
-    }
     int ShowMessageBox(const QString&, const QString&, const QString&, const QString&) override
     {
         throw AppError("no message box here");
@@ -32,7 +27,6 @@ public:
     TempFileList& TempFiles() override { return m_tempFiles; }
 
 private:
-    TBlowfishVariant m_cipher;
     TempFileList m_tempFiles;
 };
 
