@@ -182,15 +182,25 @@ void TestControls::createResultLabels(QWidget* form)
     }
 }
 
-void TestControls::showQuestionLine(const QString& text)
+void TestControls::showQuestion(int number, int count, const std::array<QString, kChoiceCount>& texts)
 {
-    setCaption(panAnswer, text);
-    if (text.isEmpty())
-        panAnswer->setAccessibleName(QStringLiteral("Question"));
+    setCaption(lblAnswerTest, QString());
+    showChoices(QStringLiteral("Question %1 of %2").arg(number).arg(count), texts);
 }
 
-void TestControls::showChoiceTexts(const std::array<QString, kChoiceCount>& texts)
+void TestControls::showMissedWords(const QList<MissedWord>& page, int first, int count)
 {
+    std::array<QString, kChoiceCount> texts;
+    for (int place = 0; place < int(page.size()) && place < kChoiceCount; ++place)
+        texts[place] = page[place].text;
+    showChoices(QStringLiteral("Missed words %1 to %2 of %3").arg(first).arg(first + int(page.size()) - 1).arg(count),
+                texts);
+}
+
+void TestControls::showChoices(const QString& line, const std::array<QString, kChoiceCount>& texts)
+{
+    imgCorrectWrong->clear();
+    setCaption(panAnswer, line);
     choiceGroup->setExclusive(false);
     for (int place = 0; place < kChoiceCount; ++place) {
         choices[place]->setChecked(false);
@@ -198,6 +208,7 @@ void TestControls::showChoiceTexts(const std::array<QString, kChoiceCount>& text
         choices[place]->setAccessibleName(texts[place]);
     }
     choiceGroup->setExclusive(true);
+    rdgAnswersTest->show();
 }
 
 void TestControls::showMark(const QPixmap& picture, const QString& rightAnswer, int correct, int asked)

@@ -3,6 +3,8 @@
 // hints and looks. Nothing here is connected or switched: the form connects
 // them and sets them from the test's phase.
 
+#include "sections/MissedWords.h"
+
 #include <array>
 #include <functional>
 
@@ -50,10 +52,12 @@ public:
     QCheckBox* chkAutoTest = nullptr;
     QPushButton* btnDummyButtonToMoveFocusToFromTrackbar = nullptr;
 
-    // The line over the choices ("Question 1 of 5").
-    void showQuestionLine(const QString& text);
-    // The four choices, none of them chosen; an empty text leaves a blank choice.
-    void showChoiceTexts(const std::array<QString, kChoiceCount>& texts);
+    // A question ("Question 1 of 5") with its choices, none of them chosen,
+    // and no answer or mark picture yet.
+    void showQuestion(int number, int count, const std::array<QString, kChoiceCount>& texts);
+    // A page of the missed words as the choices ("Missed words 5 to 6 of 6");
+    // the places past the page stay blank.
+    void showMissedWords(const QList<MissedWord>& page, int first, int count);
     // A marked answer: the tick or cross, the right answer when it was wrong
     // (`rightAnswer` blank when it was right), the mark and the percentage,
     // white from 80 % up, red below.
@@ -62,6 +66,9 @@ public:
     void clearResults();
 
 private:
+    // The line over the choices, the choices (an empty text leaves a blank
+    // choice) and the group, shown, without a mark picture.
+    void showChoices(const QString& line, const std::array<QString, kChoiceCount>& texts);
     void createCategoryControls(QWidget* form);
     void createQuestionControls(QWidget* form);
     void createVideoControls(QWidget* form, const VideoPanelMaker& makeVideoPanel);

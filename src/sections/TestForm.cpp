@@ -1,5 +1,6 @@
 #include "sections/TestForm.h"
 
+#include "content/ContentCatalog.h"
 #include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TestTables.h"
@@ -34,8 +35,6 @@
 #include <QShortcut>
 
 namespace {
-const QString kRangesTable = QStringLiteral("vranges.dat");
-const QString kWordsTable = QStringLiteral("vdata.dat");
 const QString kFinished = QStringLiteral("*** F I N I S H E D ***");
 static_assert(TestControls::kChoiceCount == TestRun::kChoiceCount);
 
@@ -68,8 +67,8 @@ TestForm::~TestForm()
 {
     if (otherRunsShareApplicationFolder())
         return;
-    for (const QString& table : {kRangesTable, kWordsTable}) {
-        const QString path = contentPath(table);
+    for (const ContentTable& table : {ContentCatalog::testRanges(), ContentCatalog::testWords()}) {
+        const QString path = contentPath(table.plain);
         if (QFileInfo::exists(path))
             QFile::remove(path);
     }
@@ -97,15 +96,15 @@ void TestForm::createKeys()
 
 void TestForm::load()
 {
-    decipherContentFile(contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
-    decipherContentFile(contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
+    decipherPlainTable(ContentCatalog::testRanges());
+    decipherPlainTable(ContentCatalog::testWords());
     LoadCategories();
 }
 
 void TestForm::LoadCategories()
 {
     ui.cmbTestCategory->clear();
-    const QString ranges = existingTable(kRangesTable);
+    const QString ranges = existingTable(ContentCatalog::testRanges().plain);
     if (ranges.isEmpty())
         return;
     for (const RangeRecord& range : TestTables::readRanges(ranges))
@@ -183,7 +182,7 @@ void TestForm::startCategory(const QString& category)
 {
     ui.clearResults();
     try {
-        const QString ranges = existingTable(kRangesTable);
+        const QString ranges = existingTable(ContentCatalog::testRanges().plain);
         if (ranges.isEmpty())
             return m_run->stop();
         if (!m_run->startCategory(TestTables::readRanges(ranges), category)) {
@@ -202,15 +201,11 @@ void TestForm::startCategory(const QString& category)
 // False after the "Missing file" dialog; nothing has changed then.
 bool TestForm::SetUpQuestion()
 {
-    const QString wordsPath = existingTable(kWordsTable);
+    const QString wordsPath = existingTable(ContentCatalog::testWords().plain);
     if (wordsPath.isEmpty())
         return false;
     const TestRun::Question& question = m_run->nextQuestion(TestTables::readWords(wordsPath));
-    setCaption(ui.lblAnswerTest, QString());
-    ui.imgCorrectWrong->clear();
-    ui.showQuestionLine(QStringLiteral("Question %1 of %2").arg(question.number).arg(question.count));
-    ui.showChoiceTexts(question.texts);
-    ui.rdgAnswersTest->show();
+    ui.showQuestion(question.number, question.count, question.texts);
     return true;
 }
 
@@ -257,7 +252,7 @@ void TestForm::btnPlayClick()
 // without a record plays nothing. False after the "Missing file" dialog.
 bool TestForm::playWordClip(int word)
 {
-    const QString wordsPath = existingTable(kWordsTable);
+    const QString wordsPath = existingTable(ContentCatalog::testWords().plain);
     if (wordsPath.isEmpty())
         return false;
     const QList<WordRecord> words = TestTables::readWords(wordsPath);
@@ -265,7 +260,7 @@ bool TestForm::playWordClip(int word)
     if (!record)
         return true;
     m_clipTempName = decipherTemporaryCopy(
-        m_host.TempFiles(), contentPath(QStringLiteral("data\\") + record->word + QStringLiteral(".kvd")), QStringLiteral(".mpg"));
+        m_host.TempFiles(), contentPath(ContentCatalog::wordClip(record->word)), ContentCatalog::clipCopyExtension());
     m_host.MediaPlayer().PlayClip(m_clipTempName, ui.panTestVideos, ui.tbarTest);
     return true;
 }
@@ -291,7 +286,7 @@ void TestForm::CheckAnswer(int choice)
 {
     const TestRun::Mark mark = m_run->answer(choice);
     applyPhase();
-    const QString picture = mark.right ? QStringLiteral("Images\\correct.jpg") : QStringLiteral("Images\\wrong.jpg");
+    const QString picture = ContentCatalog::picture(mark.right ? QStringLiteral("correct") : QStringLiteral("wrong"));
     ui.showMark(QPixmap::fromImage(loadPicture(contentPath(picture))), mark.right ? QString() : mark.rightText,
                 m_run->correctCount(), m_run->askedCount());
     if (m_run->phase() == TestRun::Phase::Finished)
@@ -345,18 +340,7 @@ void TestForm::lblReviewClick()
 void TestForm::showReviewPage()
 {
     const MissedWords& missed = m_run->missedWords();
-    const QList<MissedWord> page = missed.page();
-    std::array<QString, TestRun::kChoiceCount> texts;
-    for (int place = 0; place < int(page.size()) && place < TestRun::kChoiceCount; ++place)
-        texts[place] = page[place].text;
-    ui.showChoiceTexts(texts);
-    const int first = missed.firstShown();
-    ui.showQuestionLine(QStringLiteral("Missed words %1 to %2 of %3")
-                         .arg(first)
-                         .arg(first + int(page.size()) - 1)
-                         .arg(missed.count()));
-    ui.imgCorrectWrong->clear();
-    ui.rdgAnswersTest->show();
+    ui.showMissedWords(missed.page(), missed.firstShown(), missed.count());
     applyPhase();
 }
 

@@ -234,7 +234,7 @@ void TutorForm::playSelectedWord()
     tbarTutor->show();
     setCaption(lblTutorHeader, node->text(0));
     m_clipFileName = decipherTemporaryCopy(
-        m_host.TempFiles(), contentPath(ContentCatalog::wordClip(lowerCaseAscii(node->text(0)))), QStringLiteral(".mpg"));
+        m_host.TempFiles(), contentPath(ContentCatalog::wordClip(lowerCaseAscii(node->text(0)))), ContentCatalog::clipCopyExtension());
     m_host.MediaPlayer().PlayClip(m_clipFileName, panVideo, tbarTutor);
 }
 
