@@ -84,6 +84,11 @@ QList<ContentTable> plainTablesDeletedAtExit()
     };
 }
 
+QString clipCopyExtension()
+{
+    return QStringLiteral(".mpg");
+}
+
 QString wordClipFolder()
 {
     return QStringLiteral("data");
@@ -103,7 +108,7 @@ std::optional<TipContent> tipContent(TipKind kind, const QString& name)
 {
     switch (kind) {
     case TipKind::Clip:
-        return TipContent{inTipsFolder(name + QLatin1String(kClipExtension)), QStringLiteral(".mpg")};
+        return TipContent{inTipsFolder(name + QLatin1String(kClipExtension)), clipCopyExtension()};
     case TipKind::Picture:
         return TipContent{inTipsFolder(name + QLatin1String(kPictureExtension)), QString::fromLatin1(kPictureExtension)};
     case TipKind::Page:

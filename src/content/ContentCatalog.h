@@ -48,6 +48,8 @@ QString wordClip(const QString& clipName);
 // The folder of the word clips, and a clip's file name in it.
 QString wordClipFolder();
 QString wordClipFileName(const QString& clipName);
+// The extension of a clip's deciphered temporary copy, word or tip alike.
+QString clipCopyExtension();
 
 // A tip's content: the enciphered file, Tips\ + name + the kind's
 // extension, and the extension of its temporary copy.
