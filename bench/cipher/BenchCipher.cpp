@@ -200,7 +200,7 @@ int main(int argc, char** argv)
     const qint64 small = 64 * kMiB;
     const QString clip = encipheredFile(dir, "clip.kvd", small, cipher);
     std::vector<Line> inProcess{
-        {"DecryptContentFile", [&] { DecryptContentFile(cipher, passphrase, clip, output); }, {}, {}},
+        {"DecryptContentFile", [&] { DecryptContentFile(passphrase, clip, output); }, {}, {}},
         {"plain read/write loop", [&] { plainLoop(clip, output); }, {}, {}},
         {"cp", [&] { run("cp", {clip, output}); }, {}, {}},
     };

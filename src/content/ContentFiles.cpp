@@ -1,5 +1,6 @@
 #include "content/ContentFiles.h"
 
+#include "content/ContentCatalog.h"
 #include "content/TempFileList.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
@@ -11,19 +12,27 @@
 #include <QFileInfo>
 
 namespace {
-const QString kEncipheredMark = QStringLiteral("(e)");
 
 // Pictures of the images folder, "*.jpg" matched without regard to case.
 QStringList pictureNames(QString* folder)
 {
-    *folder = contentPath(QStringLiteral("images")) + '/';
+    *folder = contentPath(ContentCatalog::pictureFolder()) + '/';
     QDir dir(*folder);
     return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-void removeIgnoringFailure(const QString& relativeName)
+// Removes the file under every case of its name: where the file system tells
+// case apart, a plain copy may have been made under another case than the
+// one the catalogue writes.
+void removeEveryCaseIgnoringFailure(const QString& relativeName)
 {
-    QFile::remove(contentPath(relativeName));
+    const QFileInfo named(contentPath(relativeName));
+    const QDir folder = named.dir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(named.fileName(), Qt::CaseInsensitive) == 0)
+            QFile::remove(folder.filePath(entry));
+    }
 }
 
 enum class PendingEvents { Run, Skip };
@@ -31,15 +40,15 @@ enum class PendingEvents { Run, Skip };
 
 bool isEncipheredPictureName(const QString& fileName)
 {
-    return fileName.contains(kEncipheredMark, Qt::CaseSensitive);
+    return fileName.contains(ContentCatalog::encipheredMark(), Qt::CaseSensitive);
 }
 
 QString plainPictureName(const QString& fileName)
 {
     QString plain = fileName;
-    const qsizetype at = plain.indexOf(kEncipheredMark, 0, Qt::CaseInsensitive);
+    const qsizetype at = plain.indexOf(ContentCatalog::encipheredMark(), 0, Qt::CaseInsensitive);
     if (at >= 0)
-        plain.remove(at, kEncipheredMark.size());
+        plain.remove(at, ContentCatalog::encipheredMark().size());
     return plain;
 }
 
@@ -66,7 +75,7 @@ void deletePlainPictures(PendingEvents events)
     for (const QString& name : names) {
         // "(E)" in capitals is kept as well: such a picture was never
         // deciphered, so it is no plain copy.
-        if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
+        if (!name.contains(ContentCatalog::encipheredMark(), Qt::CaseInsensitive))
             QFile::remove(folder + name);
         if (events == PendingEvents::Run)
             processPendingEvents();
@@ -75,12 +84,8 @@ void deletePlainPictures(PendingEvents events)
 
 void deletePlainTableFiles()
 {
-    static const char* const kPlainTables[] = {
-        "TreeStruct.dat", "TreeStructB.dat", "VData.dat",       "VRanges.dat",
-        "HRanges.dat",    "VTips.dat",       "TreeStructT.dat", "Tips\\General Info.htm",
-    };
-    for (const char* name : kPlainTables)
-        removeIgnoringFailure(QString::fromLatin1(name));
+    for (const ContentTable& table : ContentCatalog::plainTablesDeletedAtExit())
+        removeEveryCaseIgnoringFailure(table.plain);
 }
 }
 
@@ -105,7 +110,7 @@ void deleteSharedPlainCopies()
 
 void deleteTempText()
 {
-    const QString path = contentPath(QStringLiteral("Temp.txt"));
+    const QString path = contentPath(ContentCatalog::leftoverText().plain);
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }

@@ -2,6 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "platform/FileErrors.h"
+#include "content/ContentCatalog.h"
 #include "content/TextHelpers.h"
 #include "content/TreeStructure.h"
 #include "platform/AppError.h"
@@ -63,7 +64,7 @@ class ClipFiles {
 public:
     ClipFiles()
     {
-        const QString folder = contentPath(QStringLiteral("data"));
+        const QString folder = contentPath(ContentCatalog::wordClipFolder());
         DIR* dir = ::opendir(QFile::encodeName(folder).constData());
         if (!dir)
             return;
@@ -84,9 +85,9 @@ public:
 
     bool exists(const QString& word) const
     {
-        const QString name = word + QStringLiteral(".kvd");
+        const QString name = ContentCatalog::wordClipFileName(word);
         if (name.contains('/') || name.contains('\\'))
-            return QFileInfo::exists(contentPath(QStringLiteral("data\\") + name));
+            return QFileInfo::exists(contentPath(ContentCatalog::wordClip(word)));
         const QByteArray key = QFile::encodeName(name.toLower());
         return std::binary_search(m_index.begin(), m_index.end(), std::string_view(key.constData(), key.size()));
     }
