@@ -6,6 +6,7 @@
 #include "PageEncoding.h"
 #include "ResourceDocument.h"
 #include "ScrollArrangement.h"
+#include "platform/Windows1252.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -39,10 +40,18 @@ QColor colorFromAttribute(const QString& text)
     return c;
 }
 
-bool isWordChar(QChar c)
+// A character of a double-clicked word: by its Windows-1252 code 0-9, A-Z,
+// a-z or 192 and up; a character the code page lacks when it is a letter or
+// a digit. Line breaks and objects (pictures, form controls) never are.
+bool isWordChar(char32_t c)
 {
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 192;
+    if (c < 0x80)
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c <= 0xFF)
+        return c >= 0xC0;
+    if (isWindows1252(QString::fromUcs4(&c, 1)))
+        return false;  // its code is one of 128..159
+    return QChar::isLetterOrNumber(c);
 }
 
 }
@@ -553,15 +562,34 @@ QString TDocumentRoot::wordAt(int index, int* start, int* end) const
     if (!block.isValid())
         return {};
     const QString text = block.text();
-    int i = index - block.position();
-    if (i < 0 || i >= text.size() || !isWordChar(text.at(i)))
+    const int offset = block.position();
+    // Whether the character (or surrogate pair) at `i` belongs to a word,
+    // and how many units it takes; the breaks given to long runs are part
+    // of the run.
+    const auto wordUnit = [&](int i, bool backwards) -> int {
+        const QChar c = text.at(i);
+        if (c == kInsertedBreak)
+            return std::binary_search(m_insertedBreaks.begin(), m_insertedBreaks.end(), offset + i) ? 1 : 0;
+        if (backwards && c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+            return isWordChar(QChar::surrogateToUcs4(text.at(i - 1), c)) ? 2 : 0;
+        if (!backwards && c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return isWordChar(QChar::surrogateToUcs4(c, text.at(i + 1))) ? 2 : 0;
+        return isWordChar(c.unicode()) ? 1 : 0;
+    };
+    int i = index - offset;
+    if (i < 0 || i >= text.size())
+        return {};
+    if (text.at(i).isLowSurrogate() && i > 0)
+        --i;
+    const int first = wordUnit(i, false);
+    if (first == 0)
         return {};
     int from = i;
-    int to = i + 1;
-    while (from > 0 && isWordChar(text.at(from - 1)))
-        --from;
-    while (to < text.size() && isWordChar(text.at(to)))
-        ++to;
+    int to = i + first;
+    for (int step; from > 0 && (step = wordUnit(from - 1, true)) > 0;)
+        from -= step;
+    for (int step; to < text.size() && (step = wordUnit(to, false)) > 0;)
+        to += step;
     if (start)
         *start = block.position() + from;
     if (end)

@@ -218,7 +218,6 @@ void HtmlPointer::release(QMouseEvent* event)
     m_leftDown = false;
     const int control = wentDownHere ? root.formControlAt(doc) : -1;
     if (control >= 0) {
-        m_linkJustClicked = true;
         m_host.formControlClicked(control, doc.toPoint());
         return;
     }

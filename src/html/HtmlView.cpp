@@ -67,7 +67,12 @@ THtmlView::THtmlView(QWidget* parent)
             OnScript(name, language, script);
     };
     DocumentPictures::Host host;
-    host.expand = [this](const QString& source) { return ExpandLinkFileName(source); };
+    host.expand = [this](const QString& source) {
+        // A picture document's one picture is its file, named in full.
+        if (m_fileType == THtmlFileType::ImgType && source == m_currentFile)
+            return source;
+        return ExpandLinkFileName(source);
+    };
     host.request = [this](const QString& source, std::optional<QByteArray>& stream) {
         if (OnImageRequest)
             OnImageRequest(source, stream);

@@ -70,6 +70,16 @@ public:
     // DragLeave; a drop arrives only where a drag-over accepted.
     std::function<void(QObject* sender, QObject* source, int x, int y)> OnDragDrop;
     std::function<void(QObject* sender, QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
+    // The inherited events. Mouse coordinates are drawing-surface pixels;
+    // each fires before the control's own handling of the input. A key
+    // handler that sets the key to 0 keeps the control from acting on it.
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+    std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyUp;
+    std::function<void(QChar& key)> OnKeyPress;
+    std::function<void()> OnEnter;
 
     // Published properties.
     bool ViewImages() const { return m_viewImages; }
@@ -156,6 +166,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -210,6 +221,7 @@ private:
     bool openPage(const HistoryPage& page) override;
     void historyChanged() override;
 
+    void moveByKey(int key, QKeyEvent* event);
     void setProcessing(bool on);
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);

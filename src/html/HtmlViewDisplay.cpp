@@ -182,9 +182,31 @@ int THtmlView::selLength() const
 void THtmlView::keyPressEvent(QKeyEvent* event)
 {
     m_pointer->keyPressed();
+    int key = event->key();
+    if (OnKeyDown)
+        OnKeyDown(key, event->modifiers());
+    const QString text = event->text();
+    if (key != 0)
+        moveByKey(key, event);
+    if (!text.isEmpty() && OnKeyPress) {
+        QChar typed = text.front();
+        OnKeyPress(typed);
+    }
+}
+
+void THtmlView::keyReleaseEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    if (OnKeyUp)
+        OnKeyUp(key, event->modifiers());
+    QWidget::keyReleaseEvent(event);
+}
+
+void THtmlView::moveByKey(int key, QKeyEvent* event)
+{
     const int largeStep = m_arrangement.verticalLargeStep;
     int target = m_vPos;
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_PageUp: target -= largeStep; break;
     case Qt::Key_PageDown: target += largeStep; break;
     case Qt::Key_Home: target = 0; break;
@@ -209,6 +231,8 @@ void THtmlView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     applyFrameRule();
+    if (OnEnter)
+        OnEnter();
 }
 
 void THtmlView::focusOutEvent(QFocusEvent* event)
@@ -313,9 +337,30 @@ void THtmlView::doubleClicked(Qt::KeyboardModifiers shift, QPoint at)
         OnMouseDouble(Qt::LeftButton, shift, at.x(), at.y());
 }
 
-void THtmlView::panelMousePress(QMouseEvent* event) { m_pointer->press(event); }
-void THtmlView::panelMouseMove(QMouseEvent* event) { m_pointer->move(event); }
-void THtmlView::panelMouseRelease(QMouseEvent* event) { m_pointer->release(event); }
+void THtmlView::panelMousePress(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    m_pointer->press(event);
+}
+
+void THtmlView::panelMouseMove(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (OnMouseMove)
+        OnMouseMove(event->modifiers(), at.x(), at.y());
+    m_pointer->move(event);
+}
+
+void THtmlView::panelMouseRelease(QMouseEvent* event)
+{
+    // A release in pan mode only ends (or keeps) the mode.
+    const QPoint at = event->position().toPoint();
+    if (!m_pointer->panMode() && OnMouseUp)
+        OnMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+    m_pointer->release(event);
+}
 void THtmlView::panelMouseDoubleClick(QMouseEvent* event) { m_pointer->doubleClick(event); }
 
 void THtmlView::panelDragEnter(QDragEnterEvent* event)

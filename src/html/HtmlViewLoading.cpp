@@ -66,7 +66,7 @@ void THtmlView::loadTextFile(const QString& fileName)
 
 void THtmlView::loadFile(const QString& name, THtmlFileType type)
 {
-    const AnchorSplit split = splitAnchor(name);
+    const AnchorSplit split = QFileInfo(name).isFile() ? AnchorSplit{name, QString()} : splitAnchor(name);
     const QString file = split.file;
     const QString previous = m_currentFile;
     {
@@ -85,10 +85,9 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
         QString text;
         if (type == THtmlFileType::ImgType) {
-            // A file URL, so that the name is read as it stands: no server
-            // root, and escapes that decode back to the file's own name.
-            const QString url = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
-            text = QStringLiteral("<img src=\"") + url.toHtmlEscaped() + QStringLiteral("\">");
+            // The file name itself, which the pictures' expansion takes as
+            // it stands (no escapes, no server root).
+            text = QStringLiteral("<img src=\"") + info.absoluteFilePath().toHtmlEscaped() + QStringLiteral("\">");
         } else {
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
@@ -129,9 +128,11 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
 
     stopEditing();
     m_navigator.clearRefresh();
+    // The old document goes first: switching pictures on a shown page
+    // resolves all of them again.
+    m_root.clear();
     m_root.setDefaults(m_defaults);
     m_root.setViewImages(m_viewImages);
-    m_root.clear();
     ImageCache::instance().age(m_imageCacheCount);
     m_leftMargin = m_marginWidth;
     m_topMargin = m_marginHeight;

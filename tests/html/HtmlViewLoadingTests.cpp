@@ -235,9 +235,14 @@ TEST(HtmlViewLoading, LocalStyleSheetsApplyAndNothingIsFetched)
 {
     PageFolder folder;
     folder.write("css/style.css", "p.note { color: #00a000; font-weight: bold }\n.wide { font-size: 30pt }");
+    // Where a remote name would land if it were taken as a relative file
+    // name: reading it would be fetching the remote sheet.
+    folder.write("http:/127.0.0.1:9/remote.css", "p { color: #a00000 }");
+    folder.write("ftp:/host/remote.css", "p { color: #a00000 }");
     const QString page = folder.write("page.htm",
         "<html><head><link rel=\"stylesheet\" href=\"css/style.css\">"
-        "<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/remote.css\"></head>"
+        "<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/remote.css\">"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"ftp://host/remote.css\"></head>"
         "<body><p class=\"note\">noted</p><p>plain</p></body></html>");
     THtmlView view;
     view.LoadDocumentFile(page);
@@ -247,4 +252,50 @@ TEST(HtmlViewLoading, LocalStyleSheetsApplyAndNothingIsFetched)
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
     cursor.setPosition(int(QStringLiteral("noted\npl").size()));
     EXPECT_NE(cursor.charFormat().foreground().color(), QColor(0, 160, 0));
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(160, 0, 0)) << "no remote sheet is read";
+}
+
+TEST(HtmlViewLoading, AHashInAFolderNameIsPartOfTheName)
+{
+    PageFolder folder;
+    folder.writePicture("tmp #1/red.png", 40, 30);
+    folder.write("tmp #1/other.htm", "<title>Other</title><p>other</p>");
+    const QString page = folder.write("tmp #1/page.htm",
+        longPage(300, "<p><img src=\"red.png\"> <a href=\"other.htm\">other</a></p>"));
+    const QString hashed = folder.write("tmp #1/a#b.htm", "<title>Hashed</title><p>whole name</p>");
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    view.LoadDocumentFile(page);
+    EXPECT_EQ(view.currentFile(), page);
+    EXPECT_EQ(view.documentTitle(), "Long");
+    EXPECT_EQ(view.paintPanel()->grab().toImage().pixelColor(view.MarginWidth() + 20, view.MarginHeight() + 15),
+              QColor(200, 30, 30));
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.currentFile(), folder.path("tmp #1/other.htm"));
+
+    view.LoadDocumentFile(page + "#Middle");
+    EXPECT_EQ(view.currentFile(), page);
+    EXPECT_GT(view.vScrollBarPosition(), 1000);
+    view.LoadDocumentFile(hashed);
+    EXPECT_EQ(view.documentTitle(), "Hashed") << "a file whose own name holds a \"#\"";
+}
+
+TEST(HtmlViewLoading, LinkExtensionsAreCutToFiveCharacters)
+{
+    PageFolder folder;
+    const QString start = folder.write("start.htm",
+        "<p><a href=\"next.htmlx\">page</a></p><p><a href=\"pic.jpegz\">picture</a></p>");
+    folder.write("next.htmlx", "<title>Next</title><p>next</p>");
+    folder.writePicture("pic.jpegz", 10, 10, "PNG");
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    view.LoadDocumentFile(start);
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.documentTitle(), "Next");
+    view.LoadDocumentFile(start);
+    clickAt(view, linkPoint(view, 1));
+    EXPECT_EQ(view.currentFile(), folder.path("pic.jpegz"));
+    EXPECT_EQ(view.currentFileType(), THtmlFileType::ImgType);
 }

@@ -158,3 +158,44 @@ TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)
     view.setViewImages(false);
     EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 2)), QColor(Qt::red)) << "only the page colour";
 }
+
+TEST(HtmlViewPictures, ALoadAsksOnlyForTheNewPagesPictures)
+{
+    PageFolder folder;
+    folder.writePicture("old.png", 10, 10);
+    folder.writePicture("new.png", 10, 10);
+    const QString first = folder.write("first.htm", "<p><img src=\"old.png\"></p>");
+    const QString second = folder.write("second.htm", "<p><img src=\"new.png\"></p>");
+    THtmlView view;
+    QStringList asked;
+    view.OnImageRequest = [&](const QString& src, std::optional<QByteArray>&) { asked << src; };
+    view.LoadDocumentFile(first);
+    EXPECT_EQ(asked, QStringList({"old.png"}));
+    asked.clear();
+    view.LoadDocumentFile(second);
+    EXPECT_EQ(asked, QStringList({"new.png"})) << "the previous page's pictures are not fetched again";
+}
+
+TEST(HtmlViewPictures, APictureDocumentHandsItsFileNameAsTheSource)
+{
+    PageFolder folder;
+    // The name reads as it stands: no escapes, no server root, "#" kept.
+    const QString picture = folder.writePicture("tips #2/my %41 pic.png", 30, 20);
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    view.setServerRoot("/nowhere");
+    QStringList asked;
+    view.OnImageRequest = [&](const QString& src, std::optional<QByteArray>&) { asked << src; };
+    std::vector<THtmlImage> clicked;
+    view.OnImageClick = [&](const THtmlImage& image, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { clicked.push_back(image); };
+    view.LoadPictureFile(picture);
+    EXPECT_EQ(view.currentFile(), picture);
+    EXPECT_EQ(asked, QStringList({picture}));
+    const QPoint centre(view.MarginWidth() + 15, view.MarginHeight() + 10);
+    EXPECT_EQ(panelPixel(view, centre), QColor(200, 30, 30));
+    clickAt(view, centre);
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].source, picture);
+    EXPECT_EQ(clicked[0].fileName, picture);
+}

@@ -53,6 +53,17 @@ QPoint linkPoint(THtmlView& view, int index)
     return r.center() + QPoint(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
 }
 
+QPoint charPoint(THtmlView& view, int index)
+{
+    const QPoint toSurface(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
+    const QSize area = view.paintPanel()->size();
+    for (int y = 1; y < area.height(); y += 2)
+        for (int x = 1; x < area.width(); ++x)
+            if (view.documentRoot().charUnder(QPointF(QPoint(x, y) - toSurface)) == index)
+                return QPoint(x + 1, y);
+    return {};
+}
+
 void clickAt(THtmlView& view, QPoint point, Qt::MouseButton button)
 {
     QTest::mousePress(view.paintPanel(), button, Qt::NoModifier, point);
