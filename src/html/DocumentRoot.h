@@ -56,6 +56,8 @@ public:
     TDocumentRoot();
     ~TDocumentRoot();
 
+    // The host the document's pictures and style sheets are asked of.
+    void setHost(HtmlDocumentHost* host) { m_pictures.setHost(host); }
     DocumentPictures& pictures() { return m_pictures; }
     // Font, pre-formatted font, link colour and link underline apply to the
     // shown page at once (it is restyled, not read again); the other

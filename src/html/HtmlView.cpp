@@ -5,6 +5,7 @@
 #include "HtmlView.h"
 
 #include "HtmlPointer.h"
+#include "HtmlViewHost.h"
 #include "ImageCache.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ THtmlView::THtmlView(QWidget* parent)
     m_hScrollBar->setSingleStep(kHorizontalSmallStep);
     m_thickness = m_vScrollBar->sizeHint().width();
     m_pointer = std::make_unique<HtmlPointer>(static_cast<HtmlPointerHost&>(*this));
+    m_host = std::make_unique<HtmlViewHost>(*this);
 
     connect(m_vScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
         setFocus();
@@ -53,35 +55,7 @@ THtmlView::THtmlView(QWidget* parent)
     });
     connect(m_hScrollBar, &QScrollBar::sliderMoved, this, [this](int value) { setHorizontalPosition(value); });
 
-    m_parser.onMeta = [this](const QString& h, const QString& n, const QString& c) { handleMeta(h, n, c); };
-    m_parser.onInclude = [this](const QString& command, const QStringList& params, QString& text) {
-        if (OnInclude)
-            OnInclude(command, params, text);
-    };
-    m_parser.onSound = [this](const QString& src, int loop, bool terminate) {
-        if (OnSoundRequest)
-            OnSoundRequest(src, loop, terminate);
-    };
-    m_parser.onScript = [this](const QString& name, const QString& language, const QString& script) {
-        if (OnScript)
-            OnScript(name, language, script);
-    };
-    DocumentPictures::Host host;
-    host.expand = [this](const QString& source) {
-        // A picture document's one picture is its file, named in full.
-        if (m_fileType == THtmlFileType::ImgType && source == m_currentFile)
-            return source;
-        return ExpandLinkFileName(source);
-    };
-    host.request = [this](const QString& source, std::optional<QByteArray>& stream) {
-        if (OnImageRequest)
-            OnImageRequest(source, stream);
-    };
-    m_root.pictures().setHost(host);
-    m_root.pictures().stepped = [this](const QList<QRect>& rects) {
-        for (const QRect& r : rects)
-            m_paintPanel->update(r.translated(m_leftMargin - m_hPos, m_topMargin - m_vPos));
-    };
+    m_root.setHost(m_host.get());
     m_root.setDefaults(m_defaults);
 
     resize(150, 150);
@@ -91,8 +65,9 @@ THtmlView::THtmlView(QWidget* parent)
 
 THtmlView::~THtmlView()
 {
-    // The drawing surface calls back into this object; it goes first.
-    m_root.pictures().stepped = nullptr;
+    // The drawing surface and the document call back into this object;
+    // they let go first.
+    m_root.setHost(nullptr);
     delete m_paintPanel;
     m_paintPanel = nullptr;
 }

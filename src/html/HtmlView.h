@@ -36,6 +36,7 @@
 #include <optional>
 
 class HtmlPointer;
+class HtmlViewHost;
 
 class THtmlView : public QWidget, private PaintPanelClient, private HtmlPointerHost, private HtmlNavigator::Host {
 public:
@@ -164,6 +165,7 @@ public:
     const ScrollArrangement& arrangement() const { return m_arrangement; }
 
 protected:
+    friend class HtmlViewHost;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -233,7 +235,6 @@ private:
     void addVisited(const QString& target);
     QString linkTarget(int linkIndex) const;
     void recordHistory(const HistoryPage& oldPage);
-    void handleMeta(const QString& httpEquiv, const QString& name, const QString& content);
     void requestSoundStop();
     void setVerticalPosition(int position, Scroll how);
     void setHorizontalPosition(int position);
@@ -257,6 +258,7 @@ private:
     QScrollBar* m_vScrollBar = nullptr;
     QScrollBar* m_hScrollBar = nullptr;
     std::unique_ptr<HtmlPointer> m_pointer;
+    std::unique_ptr<HtmlViewHost> m_host;  // the engine's view of this control
     QWidget* m_editor = nullptr;  // the field being typed into, over its control
     int m_editing = -1;           // its control
     int m_thickness = 16;

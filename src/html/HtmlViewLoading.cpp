@@ -4,6 +4,7 @@
 #include "HtmlView.h"
 
 #include "HtmlPointer.h"
+#include "HtmlViewHost.h"
 #include "ImageCache.h"
 #include "PageEncoding.h"
 #include "platform/AppError.h"
@@ -149,7 +150,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         m_baseTarget.clear();
         m_root.loadPlainText(text);
     } else {
-        const ParsedPage page = m_parser.parseHtml(text);
+        const ParsedPage page = m_parser.parseHtml(text, *m_host);
         m_title = page.title;
         m_base = page.base;
         m_baseTarget = page.baseTarget;
@@ -205,14 +206,6 @@ void THtmlView::requestSoundStop()
 {
     if (OnSoundRequest)
         OnSoundRequest(QString(), 0, true);
-}
-
-void THtmlView::handleMeta(const QString& httpEquiv, const QString& name, const QString& content)
-{
-    if (OnMeta)
-        OnMeta(httpEquiv, name, content);
-    if (OnMetaRefresh)
-        m_navigator.noteMeta(httpEquiv, content);
 }
 
 bool THtmlView::ScrollToAnchor(const QString& name)
