@@ -59,7 +59,7 @@ bool isWordChar(char32_t c)
 TDocumentRoot::TDocumentRoot()
     : m_formPainter(std::make_unique<FormObjectPainter>(m_forms))
 {
-    newDocument();
+    clear();
 }
 
 TDocumentRoot::~TDocumentRoot()
@@ -165,7 +165,7 @@ void TDocumentRoot::newDocument()
     m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); },
                                                     [this](const QUrl& name) { return loadStyleSheet(name); });
     m_document->setDocumentMargin(0);
-    m_document->documentLayout()->registerHandler(kFormObjectType, m_formPainter.get());
+    attachLayout();
     m_forms.clear();
     m_formControlAt.clear();
     m_formControlPosition.clear();
@@ -196,6 +196,14 @@ void TDocumentRoot::clear()
     newDocument();
 }
 
+// Qt lays a page out as it reads it: in the width the page will be shown at,
+// that layout is the only one.
+void TDocumentRoot::attachLayout()
+{
+    m_document->setTextWidth(m_pageWidth);
+    m_document->documentLayout()->registerHandler(kFormObjectType, m_formPainter.get());
+}
+
 void TDocumentRoot::loadHtml(const ParsedPage& page)
 {
     newDocument();
@@ -216,9 +224,12 @@ void TDocumentRoot::loadHtml(const ParsedPage& page)
 
     // The page colour and background picture are drawn by the viewer, tiled
     // to the scroll offsets, so the root frame draws none.
+    // Changing the frame lays the page out again: only when it has a colour.
     QTextFrameFormat root = m_document->rootFrame()->frameFormat();
-    root.clearBackground();
-    m_document->rootFrame()->setFrameFormat(root);
+    if (root.hasProperty(QTextFormat::BackgroundBrush)) {
+        root.clearBackground();
+        m_document->rootFrame()->setFrameFormat(root);
+    }
     const QColor body = colorFromAttribute(page.bodyColor);
     m_bodyColor = body;
     m_bodyText = colorFromAttribute(page.bodyText);
@@ -244,6 +255,7 @@ void TDocumentRoot::loadPlainText(const QString& text)
     QTextOption option = m_document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_document->setDefaultTextOption(option);
+    m_document->setTextWidth(kPlainTextWidth);
     const QString broken = insertBreakOpportunities(text, TextKind::PlainText);
     m_document->setPlainText(broken);
     if (broken.size() != text.size())
@@ -322,7 +334,11 @@ TDocumentRoot::Formatted TDocumentRoot::format(int width)
 {
     if (m_formatted && m_formatted->first == width)
         return m_formatted->second;
-    m_document->setTextWidth(m_plainText ? kPlainTextWidth : std::max(1, width));
+    const qreal textWidth = m_plainText ? kPlainTextWidth : std::max(1, width);
+    if (!m_plainText)
+        m_pageWidth = textWidth;
+    if (m_document->textWidth() != textWidth)
+        m_document->setTextWidth(textWidth);
     Formatted f;
     f.height = int(std::ceil(m_document->size().height()));
     f.widestLine = int(std::ceil(m_document->idealWidth()));

@@ -81,6 +81,9 @@ public:
     // Lays the document out into `width`; a second call with the same
     // width and no change in between costs nothing.
     Formatted format(int width);
+    // The width the next page will be formatted in, so that it is laid out
+    // once, as it is read.
+    void expectWidth(int width) { m_pageWidth = std::max(1, width); }
 
     // Draws the area `clip` (document coordinates) with the painter's
     // origin at the document's (0, 0).
@@ -135,6 +138,7 @@ public:
 
 private:
     void newDocument();
+    void attachLayout();
     void restyleFragments(const std::function<bool(QTextCharFormat&)>& restyle);
     void restylePreformatted(const QString& oldName);
     void restyleLinks(const QColor& oldColor);
@@ -172,6 +176,7 @@ private:
     QImage m_background;
     bool m_plainText = false;
     std::optional<std::pair<int, Formatted>> m_formatted;  // width and result of the last layout
+    qreal m_pageWidth = -1;  // the width pages are laid out in
     std::vector<int> m_insertedBreaks;  // document positions, ascending
     mutable std::vector<int> m_sectionTops;  // built on demand after formatting
     mutable bool m_sectionTopsValid = false;

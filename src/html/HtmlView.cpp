@@ -4,6 +4,7 @@
 
 #include "HtmlView.h"
 
+#include "FormEditor.h"
 #include "HtmlPointer.h"
 #include "HtmlViewHost.h"
 #include "ImageCache.h"
@@ -33,6 +34,7 @@ THtmlView::THtmlView(QWidget* parent)
     m_thickness = m_vScrollBar->sizeHint().width();
     m_pointer = std::make_unique<HtmlPointer>(static_cast<HtmlPointerHost&>(*this));
     m_host = std::make_unique<HtmlViewHost>(*this);
+    m_formEditor = std::make_unique<FormEditor>(*this);
 
     connect(m_vScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
         setFocus();

@@ -12,7 +12,8 @@
 // takes the default path. Errors (a missing file) are thrown as AppError.
 // The class is implemented in HtmlView.cpp (settings), HtmlViewDisplay.cpp
 // (formatting, scrolling, painting) and HtmlViewLoading.cpp (documents,
-// links, history).
+// links, history). The engine reaches the control through HtmlViewHost;
+// the page's form controls are worked by a FormEditor.
 
 #include "DocumentRoot.h"
 #include "HtmlNavigator.h"
@@ -37,6 +38,7 @@
 
 class HtmlPointer;
 class HtmlViewHost;
+class FormEditor;
 
 class THtmlView : public QWidget, private PaintPanelClient, private HtmlPointerHost, private HtmlNavigator::Host {
 public:
@@ -139,7 +141,7 @@ public:
     int hScrollBarPosition() const { return m_hPos; }
 
     // The editor over the form control being typed into, or null.
-    QWidget* formEditor() const { return m_editor; }
+    QWidget* formEditor() const;
 
     // State.
     QString currentFile() const { return m_currentFile; }
@@ -166,13 +168,13 @@ public:
 
 protected:
     friend class HtmlViewHost;
+    friend class FormEditor;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Scroll { Invalidate, MovePixels };
@@ -228,6 +230,7 @@ private:
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);
     void reformatKeepingPlace();
+    int formatWidth() const;
     void formatDocument();
     void arrangeScrollBars();
     void applyFrameRule();
@@ -243,13 +246,6 @@ private:
     void afterSizeChange();
     void busySetter(const std::function<void()>& change);
     LinkContext linkContext() const;
-    // Form controls (HtmlViewForms.cpp).
-    void startEditing(int index);
-    void stopEditing();
-    void placeEditor();
-    void chooseFromList(int index);
-    void submitForm(int form, int submitter, QPoint imagePoint);
-    void repaintFormControl(int index);
 
     TDocumentRoot m_root;
     THtmlParser m_parser;
@@ -259,8 +255,7 @@ private:
     QScrollBar* m_hScrollBar = nullptr;
     std::unique_ptr<HtmlPointer> m_pointer;
     std::unique_ptr<HtmlViewHost> m_host;  // the engine's view of this control
-    QWidget* m_editor = nullptr;  // the field being typed into, over its control
-    int m_editing = -1;           // its control
+    std::unique_ptr<FormEditor> m_formEditor;
     int m_thickness = 16;
 
     DocumentDefaults m_defaults;

@@ -3,6 +3,7 @@
 
 #include "HtmlView.h"
 
+#include "FormEditor.h"
 #include "HtmlPointer.h"
 
 #include <QCursor>
@@ -35,20 +36,25 @@ void THtmlView::applyFrameRule()
     m_borderPanel->setVisible(m_borderStyle != THTMLBorderStyle::htNone);
 }
 
-void THtmlView::formatDocument()
+int THtmlView::formatWidth() const
 {
     const int frame = m_borderStyle == THTMLBorderStyle::htNone ? 1 : 3;
     int available = width() - frame - 2 * m_leftMargin;
     if (isVerticalStyle(m_scrollBars))
         available -= m_thickness;
+    return available;
+}
+
+void THtmlView::formatDocument()
+{
     m_formatting = true;
-    const TDocumentRoot::Formatted f = m_root.format(available);
+    const TDocumentRoot::Formatted f = m_root.format(formatWidth());
     m_formatting = false;
     m_documentHeight = f.height + (isVerticalStyle(m_scrollBars) ? 2 : 1) * m_topMargin;
     m_documentWidth = std::min(f.widestLine + 2 * m_leftMargin, kMaxDocumentWidth);
     m_linkTargets.clear();
     arrangeScrollBars();
-    placeEditor();
+    m_formEditor->placeEditor();
 }
 
 void THtmlView::arrangeScrollBars()
@@ -122,7 +128,7 @@ void THtmlView::setVerticalPosition(int position, Scroll how)
         m_paintPanel->scroll(0, -delta);
     else
         m_paintPanel->update();
-    placeEditor();
+    m_formEditor->placeEditor();
 }
 
 void THtmlView::setHorizontalPosition(int position)
@@ -134,7 +140,7 @@ void THtmlView::setHorizontalPosition(int position)
     m_hScrollBar->setValue(clamped);
     if (changed) {
         m_paintPanel->update();
-        placeEditor();
+        m_formEditor->placeEditor();
     }
 }
 
@@ -389,4 +395,14 @@ void THtmlView::panelDrop(QDropEvent* event)
     if (OnDragDrop)
         OnDragDrop(this, event->source(), int(event->position().x()), int(event->position().y()));
     event->acceptProposedAction();
+}
+
+void THtmlView::formControlClicked(int index, QPoint documentPoint)
+{
+    m_formEditor->controlClicked(index, documentPoint);
+}
+
+QWidget* THtmlView::formEditor() const
+{
+    return m_formEditor->editor();
 }

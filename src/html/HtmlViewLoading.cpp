@@ -3,6 +3,7 @@
 
 #include "HtmlView.h"
 
+#include "FormEditor.h"
 #include "HtmlPointer.h"
 #include "HtmlViewHost.h"
 #include "ImageCache.h"
@@ -127,7 +128,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         ~Leave() { view->setProcessing(wasBusy); }
     } leave{this, wasBusy};
 
-    stopEditing();
+    m_formEditor->stopEditing();
     m_navigator.clearRefresh();
     // The old document goes first: switching pictures on a shown page
     // resolves all of them again.
@@ -137,6 +138,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
     ImageCache::instance().age(m_imageCacheCount);
     m_leftMargin = m_marginWidth;
     m_topMargin = m_marginHeight;
+    m_root.expectWidth(formatWidth());
     m_documentHeight = 0;
     m_documentWidth = 0;
     m_pointer->resetSelectionAnchor();
@@ -182,7 +184,7 @@ void THtmlView::ClearDocument()
 {
     if (m_processing)
         return;
-    stopEditing();
+    m_formEditor->stopEditing();
     m_root.setDefaults(m_defaults);
     m_root.clear();
     m_title.clear();
