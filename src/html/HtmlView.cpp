@@ -23,39 +23,13 @@ THtmlView::THtmlView(QWidget* parent)
     m_borderPanel = new QFrame(this);
     m_borderPanel->setFrameStyle(QFrame::NoFrame);
     m_paintPanel = new TPaintPanel(*this, this);
-    m_vScrollBar = new QScrollBar(Qt::Vertical, this);
-    m_hScrollBar = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar* bar : {m_vScrollBar, m_hScrollBar}) {
-        bar->hide();
-        bar->setFocusPolicy(Qt::NoFocus);
-    }
-    m_vScrollBar->setSingleStep(kVerticalSmallStep);
-    m_hScrollBar->setSingleStep(kHorizontalSmallStep);
-    m_thickness = m_vScrollBar->sizeHint().width();
+    m_scroller = new HtmlScroller(*this, *m_paintPanel);
+    m_scroller->onBarUsed = [this] { setFocus(); };
     m_pointer = std::make_unique<HtmlPointer>(static_cast<HtmlPointerHost&>(*this));
     m_host = std::make_unique<HtmlViewHost>(*this);
     m_formEditor = std::make_unique<FormEditor>(*this);
 
-    connect(m_vScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
-        setFocus();
-        int target = m_vScrollBar->sliderPosition();
-        if (action == QAbstractSlider::SliderPageStepAdd)
-            target = m_vPos + m_arrangement.verticalLargeStep;
-        else if (action == QAbstractSlider::SliderPageStepSub)
-            target = m_vPos - m_arrangement.verticalLargeStep;
-        setVerticalPosition(target, Scroll::MovePixels);
-    });
-    connect(m_vScrollBar, &QScrollBar::sliderMoved, this, [this](int value) { setVerticalPosition(value, Scroll::MovePixels); });
-    connect(m_hScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
-        setFocus();
-        int target = m_hScrollBar->sliderPosition();
-        if (action == QAbstractSlider::SliderPageStepAdd)
-            target = m_hPos + m_arrangement.horizontalLargeStep;
-        else if (action == QAbstractSlider::SliderPageStepSub)
-            target = m_hPos - m_arrangement.horizontalLargeStep;
-        setHorizontalPosition(target);
-    });
-    connect(m_hScrollBar, &QScrollBar::sliderMoved, this, [this](int value) { setHorizontalPosition(value); });
+    m_scroller->onMoved = [this] { m_formEditor->placeEditor(); };
 
     m_root.setHost(m_host.get());
     m_root.setDefaults(m_defaults);
@@ -109,7 +83,7 @@ void THtmlView::setViewImages(bool value)
     busySetter([&] {
         m_viewImages = value;
         const DocumentPlace at = place();
-        const int h = m_hPos;
+        const int h = m_scroller->hPos();
         m_root.setViewImages(value);
         m_backgroundTile = m_root.backgroundPicture().isNull() ? QPixmap() : QPixmap::fromImage(m_root.backgroundPicture());
         if (!m_root.isEmpty()) {

@@ -11,9 +11,10 @@
 // Events are plain callbacks, called on the GUI thread; an unassigned one
 // takes the default path. Errors (a missing file) are thrown as AppError.
 // The class is implemented in HtmlView.cpp (settings), HtmlViewDisplay.cpp
-// (formatting, scrolling, painting) and HtmlViewLoading.cpp (documents,
-// links, history). The engine reaches the control through HtmlViewHost;
-// the page's form controls are worked by a FormEditor.
+// (formatting, keys, painting) and HtmlViewLoading.cpp (documents, links,
+// history). The engine reaches the control through HtmlViewHost; the scroll
+// bars and positions are an HtmlScroller's; the page's form controls are
+// worked by a FormEditor.
 
 #include "DocumentRoot.h"
 #include "HtmlNavigator.h"
@@ -21,8 +22,8 @@
 #include "HtmlPointerHost.h"
 #include "HtmlTypes.h"
 #include "LinkExpansion.h"
+#include "HtmlScroller.h"
 #include "PaintPanel.h"
-#include "ScrollArrangement.h"
 
 #include <QColor>
 #include <QEvent>
@@ -136,9 +137,9 @@ public:
     QString ExpandLinkFileName(const QString& reference) const;
     quint32 position() const;
     void setPosition(quint32 position);
-    int vScrollBarPosition() const { return m_vPos; }
+    int vScrollBarPosition() const { return m_scroller->vPos(); }
     void setVScrollBarPosition(int position);
-    int hScrollBarPosition() const { return m_hPos; }
+    int hScrollBarPosition() const { return m_scroller->hPos(); }
 
     // The editor over the form control being typed into, or null.
     QWidget* formEditor() const;
@@ -161,10 +162,10 @@ public:
     QString selText() const { return m_root.selectedText(); }
     TDocumentRoot& documentRoot() { return m_root; }
     TPaintPanel* paintPanel() const { return m_paintPanel; }
-    QScrollBar* vScrollBar() const { return m_vScrollBar; }
-    QScrollBar* hScrollBar() const { return m_hScrollBar; }
+    QScrollBar* vScrollBar() const { return m_scroller->verticalBar(); }
+    QScrollBar* hScrollBar() const { return m_scroller->horizontalBar(); }
     QFrame* borderPanel() const { return m_borderPanel; }
-    const ScrollArrangement& arrangement() const { return m_arrangement; }
+    const ScrollArrangement& arrangement() const { return m_scroller->arrangement(); }
 
 protected:
     friend class HtmlViewHost;
@@ -177,7 +178,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    enum class Scroll { Invalidate, MovePixels };
+    using Scroll = HtmlScroller::Scroll;
     struct DocumentPlace {
         int section = 0;
         int offset = 0;
@@ -225,7 +226,6 @@ private:
     bool openPage(const HistoryPage& page) override;
     void historyChanged() override;
 
-    void moveByKey(int key, QKeyEvent* event);
     void setProcessing(bool on);
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);
@@ -251,12 +251,10 @@ private:
     THtmlParser m_parser;
     QFrame* m_borderPanel = nullptr;
     TPaintPanel* m_paintPanel = nullptr;
-    QScrollBar* m_vScrollBar = nullptr;
-    QScrollBar* m_hScrollBar = nullptr;
+    HtmlScroller* m_scroller = nullptr;  // owned by this widget
     std::unique_ptr<HtmlPointer> m_pointer;
     std::unique_ptr<HtmlViewHost> m_host;  // the engine's view of this control
     std::unique_ptr<FormEditor> m_formEditor;
-    int m_thickness = 16;
 
     DocumentDefaults m_defaults;
     bool m_viewImages = true;
@@ -279,9 +277,6 @@ private:
     int m_documentWidth = 0;
     int m_leftMargin = 10;  // the margins in effect
     int m_topMargin = 5;
-    int m_vPos = 0;
-    int m_hPos = 0;
-    ScrollArrangement m_arrangement;
     QPixmap m_backgroundTile;
     bool m_processing = false;
     bool m_formatting = false;

@@ -173,7 +173,7 @@ void THtmlView::reformatKeepingPlace()
     if (m_processing || m_root.isEmpty())
         return;
     const DocumentPlace at = place();
-    const int h = m_hPos;
+    const int h = m_scroller->hPos();
     formatDocument();
     restorePlace(at);
     setHorizontalPosition(h);
@@ -194,12 +194,10 @@ void THtmlView::ClearDocument()
     m_linkTargets.clear();
     m_documentHeight = 0;
     m_documentWidth = 0;
-    m_vPos = 0;
-    m_hPos = 0;
+    m_scroller->reset();
     m_pointer->resetSelectionAnchor();
     arrangeScrollBars();
-    m_vScrollBar->hide();
-    m_hScrollBar->hide();
+    m_scroller->reset();
     requestSoundStop();
     m_paintPanel->update();
 }
