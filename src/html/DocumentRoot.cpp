@@ -175,10 +175,6 @@ void TDocumentRoot::newDocument()
     m_links.clear();
     m_anchors.clear();
     m_images.clear();
-    m_visited.clear();
-    m_highlighted = -1;
-    m_selStart = m_selEnd = -1;
-    m_caret = 0;
     m_bodyColor = QColor();
     m_bodyText = QColor();
     m_bodyVisited = QColor();
@@ -347,12 +343,12 @@ TDocumentRoot::Formatted TDocumentRoot::format(int width)
     return f;
 }
 
-void TDocumentRoot::draw(QPainter& painter, const QRectF& clip)
+void TDocumentRoot::draw(QPainter& painter, const QRectF& clip, const HtmlViewState& state)
 {
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
     context.palette.setColor(QPalette::Text, m_bodyText.isValid() ? m_bodyText : m_defaults.fontColor);
-    context.cursorPosition = m_defaults.showDummyCaret ? m_caret : -1;
+    context.cursorPosition = m_defaults.showDummyCaret ? state.caret() : -1;
     auto addRange = [&](int start, int end, const QTextCharFormat& format) {
         QTextCursor cursor(m_document.get());
         cursor.setPosition(start);
@@ -361,18 +357,18 @@ void TDocumentRoot::draw(QPainter& painter, const QRectF& clip)
     };
     QTextCharFormat visited;
     visited.setForeground(m_bodyVisited.isValid() ? m_bodyVisited : m_defaults.visitedColor);
-    for (int index : std::as_const(m_visited))
+    for (int index : state.visited())
         addRange(m_links.at(index).start, m_links.at(index).end, visited);
-    if (m_highlighted >= 0) {
-        QTextCharFormat over;
-        over.setForeground(m_defaults.overLinkColor);
-        addRange(m_links.at(m_highlighted).start, m_links.at(m_highlighted).end, over);
+    if (const int over = state.highlightedLink(); over >= 0) {
+        QTextCharFormat format;
+        format.setForeground(m_defaults.overLinkColor);
+        addRange(m_links.at(over).start, m_links.at(over).end, format);
     }
-    if (m_selStart >= 0 && m_selEnd > m_selStart) {
+    if (state.hasSelection()) {
         QTextCharFormat selected;
         selected.setBackground(context.palette.brush(QPalette::Highlight));
         selected.setForeground(context.palette.brush(QPalette::HighlightedText));
-        addRange(m_selStart, std::min(m_selEnd, m_document->characterCount() - 1), selected);
+        addRange(state.selectionStart(), std::min(state.selectionEnd(), m_document->characterCount() - 1), selected);
     }
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
@@ -662,30 +658,14 @@ int TDocumentRoot::anchorY(const QString& upperName) const
     return int(blockRect.top() + (line.isValid() ? line.y() : 0));
 }
 
-QString TDocumentRoot::selectedText() const
+QString TDocumentRoot::textBetween(int start, int end) const
 {
-    if (m_selStart < 0 || m_selEnd <= m_selStart)
+    if (start < 0 || end <= start)
         return {};
     QTextCursor cursor(m_document.get());
-    cursor.setPosition(std::min(m_selStart, m_document->characterCount() - 1));
-    cursor.setPosition(std::min(m_selEnd, m_document->characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(start, m_document->characterCount() - 1));
+    cursor.setPosition(std::min(end, m_document->characterCount() - 1), QTextCursor::KeepAnchor);
     return withoutInsertedBreaks(cursor.selectedText());
-}
-
-void TDocumentRoot::setVisited(int linkIndex, bool visited)
-{
-    if (visited)
-        m_visited.insert(linkIndex);
-    else
-        m_visited.remove(linkIndex);
-}
-
-bool TDocumentRoot::setHighlightedLink(int linkIndex)
-{
-    if (linkIndex == m_highlighted)
-        return false;
-    m_highlighted = linkIndex;
-    return true;
 }
 
 QString TDocumentRoot::plainText() const

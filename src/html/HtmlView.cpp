@@ -212,7 +212,7 @@ void THtmlView::setVisitedMaxCount(int value)
 {
     m_navigator.visited().setMaxCount(value);
     if (m_navigator.visited().maxCount() == 0) {
-        m_root.clearVisited();
+        m_state.clearVisited();
         m_paintPanel->update();
     }
 }
@@ -226,7 +226,7 @@ void THtmlView::setNoSelect(bool value)
 {
     m_noSelect = value;
     if (value) {
-        m_root.setSelection(-1, -1);
+        m_state.setSelection(-1, -1);
         m_paintPanel->update();
     }
 }
@@ -260,7 +260,7 @@ void THtmlView::sethtOptions(THtmlViewOptions value)
     m_defaults.underlineLinks = !value.testFlag(THtmlViewOption::htNoLinkUnderline);
     m_defaults.showDummyCaret = value.testFlag(THtmlViewOption::htShowDummyCaret);
     m_root.setDefaults(m_defaults);
-    if (!value.testFlag(THtmlViewOption::htOverLinksActive) && m_root.setHighlightedLink(-1))
+    if (!value.testFlag(THtmlViewOption::htOverLinksActive) && m_state.setHighlightedLink(-1))
         m_paintPanel->update();
     if ((old ^ value).testFlag(THtmlViewOption::htShowVScroll))
         arrangeScrollBars();

@@ -159,8 +159,9 @@ public:
     int documentWidth() const { return m_documentWidth; }
     int selStart() const;
     int selLength() const;
-    QString selText() const { return m_root.selectedText(); }
+    QString selText() const { return m_root.textBetween(m_state.selectionStart(), m_state.selectionEnd()); }
     TDocumentRoot& documentRoot() { return m_root; }
+    HtmlViewState& viewState() override { return m_state; }
     TPaintPanel* paintPanel() const { return m_paintPanel; }
     QScrollBar* vScrollBar() const { return m_scroller->verticalBar(); }
     QScrollBar* hScrollBar() const { return m_scroller->horizontalBar(); }
@@ -248,6 +249,7 @@ private:
     LinkContext linkContext() const;
 
     TDocumentRoot m_root;
+    HtmlViewState m_state;  // what is shown over the page
     THtmlParser m_parser;
     QFrame* m_borderPanel = nullptr;
     TPaintPanel* m_paintPanel = nullptr;

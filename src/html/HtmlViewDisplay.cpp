@@ -133,12 +133,12 @@ void THtmlView::setPosition(quint32 position)
 
 int THtmlView::selStart() const
 {
-    return m_root.textPosition(m_root.selectionStart());
+    return m_root.textPosition(m_state.selectionStart());
 }
 
 int THtmlView::selLength() const
 {
-    return std::max(0, m_root.textPosition(m_root.selectionEnd()) - m_root.textPosition(m_root.selectionStart()));
+    return std::max(0, m_root.textPosition(m_state.selectionEnd()) - m_root.textPosition(m_state.selectionStart()));
 }
 
 // ---- keyboard and wheel ----
@@ -211,7 +211,7 @@ void THtmlView::paintArea(QPainter& painter, const QRect& clip)
         return;
     painter.save();
     painter.translate(m_leftMargin - m_scroller->hPos(), m_topMargin - m_scroller->vPos());
-    m_root.draw(painter, QRectF(area.translated(m_scroller->hPos() - m_leftMargin, m_scroller->vPos() - m_topMargin)));
+    m_root.draw(painter, QRectF(area.translated(m_scroller->hPos() - m_leftMargin, m_scroller->vPos() - m_topMargin)), m_state);
     painter.restore();
 }
 

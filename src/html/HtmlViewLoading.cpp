@@ -133,6 +133,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
     // The old document goes first: switching pictures on a shown page
     // resolves all of them again.
     m_root.clear();
+    m_state.reset();
     m_root.setDefaults(m_defaults);
     m_root.setViewImages(m_viewImages);
     ImageCache::instance().age(m_imageCacheCount);
@@ -187,6 +188,7 @@ void THtmlView::ClearDocument()
     m_formEditor->stopEditing();
     m_root.setDefaults(m_defaults);
     m_root.clear();
+    m_state.reset();
     m_title.clear();
     m_base.clear();
     m_baseTarget.clear();
@@ -247,7 +249,7 @@ void THtmlView::markVisitedLinks()
         visited.insert(entry.toUpper());
     for (int i = 0; i < m_root.links().size(); ++i)
         if (visited.contains(linkTarget(i)))
-            m_root.setVisited(i, true);
+            m_state.setVisited(i, true);
 }
 
 void THtmlView::addVisited(const QString& target)
@@ -258,7 +260,7 @@ void THtmlView::addVisited(const QString& target)
     bool marked = false;
     for (int i = 0; i < m_root.links().size(); ++i) {
         if (linkTarget(i) == upper) {
-            m_root.setVisited(i, true);
+            m_state.setVisited(i, true);
             marked = true;
         }
     }

@@ -53,7 +53,7 @@ QImage renderPage(const QString& page)
     QImage image(kWidth, std::max(1, formatted.height), QImage::Format_RGB32);
     image.fill(root.pageColor());
     QPainter painter(&image);
-    root.draw(painter, QRectF(image.rect()));
+    root.draw(painter, QRectF(image.rect()), HtmlViewState());
     return image;
 }
 

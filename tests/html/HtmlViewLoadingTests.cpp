@@ -95,8 +95,8 @@ TEST(HtmlViewLoading, LinkClicksLoadPagesShowPicturesAndIgnoreOtherFiles)
     EXPECT_EQ(view.VisitedList().value(0), folder.path("other.htm"));
 
     view.LoadDocumentFile(start);
-    EXPECT_TRUE(view.documentRoot().isVisited(0)) << "links to visited pages are marked";
-    EXPECT_FALSE(view.documentRoot().isVisited(1));
+    EXPECT_TRUE(view.viewState().isVisited(0)) << "links to visited pages are marked";
+    EXPECT_FALSE(view.viewState().isVisited(1));
     clickAt(view, linkPoint(view, 1));
     EXPECT_EQ(view.currentFile(), folder.path("pics/pic.png"));
     EXPECT_EQ(view.currentFileType(), THtmlFileType::ImgType);

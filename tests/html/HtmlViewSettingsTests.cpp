@@ -69,7 +69,7 @@ TEST(HtmlViewSettings, FontSettingsReformatKeepingPlaceAndSelectionWithoutPageEv
     view.setDefFontName("DejaVu Serif");
     view.setDefPreFontName("DejaVu Sans Mono");
     view.LoadDocumentFile(page + "#Middle");
-    view.documentRoot().setSelection(100, 140);
+    view.viewState().setSelection(100, 140);
     const QString selected = view.selText();
     const quint32 section = view.position() >> 16;
     const int height = view.documentHeight();
@@ -147,12 +147,12 @@ TEST(HtmlViewSettings, VisitedMaxCountZeroUnmarksTheShownPage)
     view.show();
     view.LoadDocumentFile(page);
     clickAt(view, linkPoint(view, 0));
-    ASSERT_TRUE(view.documentRoot().isVisited(0));
+    ASSERT_TRUE(view.viewState().isVisited(0));
     view.setVisitedMaxCount(0);
     EXPECT_TRUE(view.VisitedList().isEmpty());
-    EXPECT_FALSE(view.documentRoot().isVisited(0));
+    EXPECT_FALSE(view.viewState().isVisited(0));
     clickAt(view, linkPoint(view, 0));
-    EXPECT_FALSE(view.documentRoot().isVisited(0)) << "a list of no entries marks nothing";
+    EXPECT_FALSE(view.viewState().isVisited(0)) << "a list of no entries marks nothing";
 }
 
 TEST(HtmlViewSettings, MarginsMoveTheShownPageKeepingItsPlace)

@@ -56,7 +56,7 @@ TEST(LongRunBreaker, BreaksNeverShowInTextOrSelectionPositions)
     // Selecting the last word gives the text positions of the page's text.
     const int after = root.plainText().indexOf(QLatin1String("after"));
     const QString text = root.plainText();
-    root.setSelection(0, root.plainText().size() + 1000);  // beyond: clamped by the document
+    view.viewState().setSelection(0, root.plainText().size() + 1000);  // beyond: clamped by the document
     EXPECT_EQ(view.selText().remove(QChar(0x2029)), QString(text).remove(QLatin1Char('\n')));
 
     // A double click in the run selects it whole, without breaks.
