@@ -5,6 +5,7 @@
 // opportunity (a hexadecimal blob), up to the 16 MiB that the viewer
 // shows, in wall-clock and processor time.
 
+#include "HtmlViewTestAccess.h"
 #include "html/HtmlView.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ Timing runView(const QString& file, QSize size)
     QApplication::processEvents();
     timing.load = timer.nsecsElapsed() / 1e6;
     timing.loadProcessor = processorMs() - cpuStart;
-    while (view.vScrollBarPosition() < view.vScrollBar()->maximum()) {
+    while (view.vScrollBarPosition() < HtmlViewTestAccess::vScrollBar(view)->maximum()) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(&view, &key);
         QApplication::processEvents();
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
     shown.show();
     shown.LoadDocumentFile(file);
     QApplication::processEvents();
-    TPaintPanel* panel = shown.paintPanel();
+    TPaintPanel* panel = HtmlViewTestAccess::paintPanel(shown);
     std::vector<double> oneStep;
     for (int i = 0; i < 20; ++i) {
         panel->resetPaintStatistics();

@@ -29,7 +29,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -152,25 +151,17 @@ public:
     QString baseTarget() const { return m_baseTarget; }
     const QStringList& VisitedList() const { return m_navigator.visited().entries(); }
     const PageHistory& history() const { return m_navigator.history(); }
-    // Walks the history: back, forward, to an index.
-    HtmlNavigator& navigator() { return m_navigator; }
     bool processing() const { return m_processing; }
     int documentHeight() const { return m_documentHeight; }
     int documentWidth() const { return m_documentWidth; }
     int selStart() const;
     int selLength() const;
     QString selText() const { return m_root.textBetween(m_state.selectionStart(), m_state.selectionEnd()); }
-    TDocumentRoot& documentRoot() { return m_root; }
-    HtmlViewState& viewState() override { return m_state; }
-    TPaintPanel* paintPanel() const { return m_paintPanel; }
-    QScrollBar* vScrollBar() const { return m_scroller->verticalBar(); }
-    QScrollBar* hScrollBar() const { return m_scroller->horizontalBar(); }
-    QFrame* borderPanel() const { return m_borderPanel; }
-    const ScrollArrangement& arrangement() const { return m_scroller->arrangement(); }
 
 protected:
     friend class HtmlViewHost;
     friend class FormEditor;
+    friend class HtmlViewTestAccess;  // test support, under tests/html
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -199,6 +190,7 @@ private:
 
     // HtmlPointerHost
     TDocumentRoot& document() override { return m_root; }
+    HtmlViewState& viewState() override { return m_state; }
     QPointF toDocument(QPointF surfacePoint) const override;
     QRect toSurface(const QRect& documentRect) const override;
     int viewHeight() const override { return height(); }

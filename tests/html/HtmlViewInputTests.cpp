@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ TEST(HtmlViewInput, KeysMoveWithinTheDocument)
 {
     ShownPage p(longPage(200, "<pre>" + QByteArray(300, 'w') + "</pre>"));
     THtmlView& v = p.view;
-    const int visible = v.paintPanel()->height();
+    const int visible = HtmlViewTestAccess::paintPanel(v)->height();
     p.key(Qt::Key_Up);
     EXPECT_EQ(v.vScrollBarPosition(), 0) << "Up at the top stays";
     p.key(Qt::Key_Down);
@@ -58,7 +59,7 @@ TEST(HtmlViewInput, KeysMoveWithinTheDocument)
 TEST(HtmlViewInput, OneStepScrollRepaintsOnlyTheUncoveredStrip)
 {
     ShownPage p(longPage(200));
-    TPaintPanel* panel = p.view.paintPanel();
+    TPaintPanel* panel = HtmlViewTestAccess::paintPanel(p.view);
     panel->resetPaintStatistics();
     p.key(Qt::Key_Down);
     QApplication::processEvents();
@@ -74,7 +75,7 @@ TEST(HtmlViewInput, DraggingSelectsAndDoubleClickSelectsAWord)
 {
     ShownPage p("<p>Alpha beta-gamma \xc3\x89tude42 end</p>");
     THtmlView& v = p.view;
-    QWidget* panel = v.paintPanel();
+    QWidget* panel = HtmlViewTestAccess::paintPanel(v);
     const int y = v.MarginHeight() + 5;
     sendMouse(panel, QEvent::MouseButtonPress, QPoint(v.MarginWidth() + 1, y), Qt::LeftButton, Qt::LeftButton);
     sendMouse(panel, QEvent::MouseMove, QPoint(250, y), Qt::NoButton, Qt::LeftButton);
@@ -87,7 +88,7 @@ TEST(HtmlViewInput, DraggingSelectsAndDoubleClickSelectsAWord)
         EXPECT_EQ(button, Qt::LeftButton);
         ++doubles;
     };
-    TDocumentRoot& root = v.documentRoot();
+    TDocumentRoot& root = HtmlViewTestAccess::documentRoot(v);
     const QString text = root.plainText();
     const auto pointAt = [&](int index) {
         for (int x = 0; x < 290; ++x)
@@ -117,7 +118,7 @@ TEST(HtmlViewInput, DraggingPastTheBottomScrollsTheView)
 {
     ShownPage p(longPage(200));
     THtmlView& v = p.view;
-    QWidget* panel = v.paintPanel();
+    QWidget* panel = HtmlViewTestAccess::paintPanel(v);
     sendMouse(panel, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
     sendMouse(panel, QEvent::MouseMove, QPoint(20, v.height() + 40), Qt::NoButton, Qt::LeftButton);
     // Far past the edge, each step moves 8 small steps.
@@ -134,7 +135,7 @@ TEST(HtmlViewInput, MiddleButtonPanMode)
 {
     ShownPage p(longPage(300));
     THtmlView& v = p.view;
-    QWidget* panel = v.paintPanel();
+    QWidget* panel = HtmlViewTestAccess::paintPanel(v);
     sendMouse(panel, QEvent::MouseButtonPress, QPoint(50, 50), Qt::MiddleButton, Qt::MiddleButton);
     sendMouse(panel, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::MiddleButton, Qt::NoButton);
     EXPECT_EQ(panel->cursor().shape(), Qt::SizeVerCursor) << "a motionless middle click keeps pan mode";
@@ -157,14 +158,14 @@ TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
     QStringList covered;
     v.OnHotSpotCovered = [&](const QString& src) { covered << src; };
     const QPoint link = linkPoint(v, 0);
-    QTest::mouseMove(v.paintPanel(), link);
-    QTest::mouseMove(v.paintPanel(), link + QPoint(1, 0));
+    QTest::mouseMove(HtmlViewTestAccess::paintPanel(v), link);
+    QTest::mouseMove(HtmlViewTestAccess::paintPanel(v), link + QPoint(1, 0));
     EXPECT_EQ(covered, QStringList({"next.htm"}));
-    EXPECT_EQ(v.paintPanel()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(v)->cursor().shape(), Qt::PointingHandCursor);
 
     std::optional<TRightClickParameters> right;
     v.OnRightClick = [&](const TRightClickParameters& params) { right = params; };
-    const QRect linkRect = v.documentRoot().linkRect(0);
+    const QRect linkRect = HtmlViewTestAccess::documentRoot(v).linkRect(0);
     clickAt(v, QPoint(linkRect.left() + 3 + v.MarginWidth(), link.y()), Qt::RightButton);
     ASSERT_TRUE(right);
     EXPECT_EQ(right->URL, "next.htm");
@@ -173,7 +174,7 @@ TEST(HtmlViewInput, HoverAndRightClickReportLinksAndWords)
     EXPECT_FALSE(right->Image.isValid());
 
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(v.paintPanel(), &leave);
+    QApplication::sendEvent(HtmlViewTestAccess::paintPanel(v), &leave);
     EXPECT_TRUE(QTest::qWaitFor([&] { return covered.size() == 2; }, 5000));
     EXPECT_EQ(covered, QStringList({"next.htm", ""})) << "the hover timer notices the pointer left";
 }
@@ -183,7 +184,7 @@ TEST(HtmlViewInput, DragsOverTheSurfaceAreForwardedWithTheControlAsSender)
     THtmlView view;
     view.resize(300, 200);
     view.show();
-    ASSERT_TRUE(view.paintPanel()->acceptDrops()) << "the surface takes drops";
+    ASSERT_TRUE(HtmlViewTestAccess::paintPanel(view)->acceptDrops()) << "the surface takes drops";
     std::vector<QEvent::Type> states;
     QObject* overSender = nullptr;
     view.OnDragOver = [&](QObject* sender, QObject*, int x, int y, QEvent::Type state, bool& accept) {
@@ -200,13 +201,13 @@ TEST(HtmlViewInput, DragsOverTheSurfaceAreForwardedWithTheControlAsSender)
     QMimeData data;
     data.setText("words");
     QDragEnterEvent enter(QPoint(40, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.paintPanel(), &enter);
+    QApplication::sendEvent(HtmlViewTestAccess::paintPanel(view), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDragMoveEvent move(QPoint(41, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.paintPanel(), &move);
+    QApplication::sendEvent(HtmlViewTestAccess::paintPanel(view), &move);
     EXPECT_FALSE(move.isAccepted());
     QDropEvent drop(QPointF(40, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.paintPanel(), &drop);
+    QApplication::sendEvent(HtmlViewTestAccess::paintPanel(view), &drop);
     EXPECT_EQ(overSender, &view);
     EXPECT_EQ(dropSender, &view);
     EXPECT_EQ(dropped, QPoint(40, 30));
@@ -222,7 +223,7 @@ TEST(HtmlViewInput, DoubleClickWordsFollowTheCodePageRule)
                 "\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82<img src=\"missing.png\">tail "
                 "<input type=checkbox>box \xe4\xb8\xad\xe6\x96\x87\xe3\x80\x82</p>", QSize(600, 200));
     THtmlView& v = p.view;
-    const QString text = v.documentRoot().plainText();
+    const QString text = HtmlViewTestAccess::documentRoot(v).plainText();
     const struct {
         const char* clickOn;
         const char* word;
@@ -236,9 +237,9 @@ TEST(HtmlViewInput, DoubleClickWordsFollowTheCodePageRule)
         ASSERT_GE(index, 0) << c.clickOn;
         const QPoint at = charPoint(v, index);
         ASSERT_FALSE(at.isNull()) << c.clickOn;
-        sendMouse(v.paintPanel(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(v.paintPanel(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        sendMouse(v.paintPanel(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(HtmlViewTestAccess::paintPanel(v), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(HtmlViewTestAccess::paintPanel(v), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        sendMouse(HtmlViewTestAccess::paintPanel(v), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         EXPECT_EQ(v.selText(), QString::fromUtf8(c.word)) << c.clickOn;
     }
 }
@@ -247,10 +248,10 @@ TEST(HtmlViewInput, OnlyALinkClickStopsTheDoubleClickFromSelecting)
 {
     ShownPage p("<p><a href=\"#nowhere\">linked</a> plain <input type=checkbox name=c> boxed</p>", QSize(500, 200));
     THtmlView& v = p.view;
-    QWidget* panel = v.paintPanel();
+    QWidget* panel = HtmlViewTestAccess::paintPanel(v);
     int doubles = 0;
     v.OnMouseDouble = [&](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++doubles; };
-    const QString text = v.documentRoot().plainText();
+    const QString text = HtmlViewTestAccess::documentRoot(v).plainText();
 
     // A link click followed by the double click of the same gesture.
     const QPoint link = linkPoint(v, 0);
@@ -260,7 +261,7 @@ TEST(HtmlViewInput, OnlyALinkClickStopsTheDoubleClickFromSelecting)
     EXPECT_EQ(doubles, 1);
 
     // A click on a form control is no link click.
-    const QPoint box = v.documentRoot().formControlRect(0).center()
+    const QPoint box = HtmlViewTestAccess::documentRoot(v).formControlRect(0).center()
         + QPoint(v.MarginWidth(), v.MarginHeight());
     clickAt(v, box);
     const QPoint boxed = charPoint(v, int(text.indexOf("boxed")));
@@ -273,7 +274,7 @@ TEST(HtmlViewInput, InheritedMouseAndKeyEventsReachTheHost)
 {
     ShownPage p(longPage(100));
     THtmlView& v = p.view;
-    QWidget* panel = v.paintPanel();
+    QWidget* panel = HtmlViewTestAccess::paintPanel(v);
     QStringList seen;
     v.OnMouseDown = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { seen << QString("down %1 %2,%3").arg(int(b)).arg(x).arg(y); };
     v.OnMouseMove = [&](Qt::KeyboardModifiers, int x, int y) { seen << QString("move %1,%2").arg(x).arg(y); };
@@ -319,12 +320,12 @@ TEST(HtmlViewInput, PicturesUnderThePointerSetTheCursorAndReportMoves)
     view.show();
     view.setCursor(Qt::IBeamCursor);
     view.LoadDocumentFile(folder.write("page.htm", "<p>text <img src=\"red.png\"> <a href=\"x.htm\"><img src=\"red.png\"></a></p>"));
-    const QString text = view.documentRoot().plainText();
+    const QString text = HtmlViewTestAccess::documentRoot(view).plainText();
     const auto pictureCentre = [&](int nth) {
         const int index = int(text.indexOf(QChar::ObjectReplacementCharacter, nth == 0 ? 0 : text.indexOf(QChar::ObjectReplacementCharacter) + 1));
         return charPoint(view, index) + QPoint(18, 12);
     };
-    QWidget* panel = view.paintPanel();
+    QWidget* panel = HtmlViewTestAccess::paintPanel(view);
     sendMouse(panel, QEvent::MouseMove, pictureCentre(0), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(panel->cursor().shape(), Qt::IBeamCursor) << "without picture events a picture is text";
 
@@ -348,9 +349,9 @@ TEST(HtmlViewInput, OverLinkColourFollowsThePointerWhenActive)
     THtmlView& v = p.view;
     v.sethtOptions(THtmlViewOption::htNoLinkUnderline);
     v.setDefOverLinkColor(QColor(0, 170, 0));
-    const QRect link = v.documentRoot().linkRect(0).translated(v.MarginWidth(), v.MarginHeight());
+    const QRect link = HtmlViewTestAccess::documentRoot(v).linkRect(0).translated(v.MarginWidth(), v.MarginHeight());
     const auto linkHas = [&](QColor colour) {
-        const QImage shot = v.paintPanel()->grab().toImage();
+        const QImage shot = HtmlViewTestAccess::paintPanel(v)->grab().toImage();
         for (int y = link.top(); y <= link.bottom(); ++y)
             for (int x = link.left(); x <= link.right(); ++x)
                 if (shot.pixelColor(x, y) == colour)
@@ -358,13 +359,13 @@ TEST(HtmlViewInput, OverLinkColourFollowsThePointerWhenActive)
         return false;
     };
     const QPoint away = link.bottomRight() + QPoint(0, 40);
-    QTest::mouseMove(v.paintPanel(), link.center());
+    QTest::mouseMove(HtmlViewTestAccess::paintPanel(v), link.center());
     EXPECT_FALSE(linkHas(QColor(0, 170, 0))) << "off without htOverLinksActive";
 
     v.sethtOptions(THtmlViewOption::htNoLinkUnderline | THtmlViewOption::htOverLinksActive);
-    QTest::mouseMove(v.paintPanel(), link.center() + QPoint(1, 0));
+    QTest::mouseMove(HtmlViewTestAccess::paintPanel(v), link.center() + QPoint(1, 0));
     EXPECT_TRUE(linkHas(QColor(0, 170, 0)));
-    QTest::mouseMove(v.paintPanel(), away);
+    QTest::mouseMove(HtmlViewTestAccess::paintPanel(v), away);
     EXPECT_FALSE(linkHas(QColor(0, 170, 0)));
     EXPECT_TRUE(linkHas(QColor(0, 0, 255)));
 }
@@ -374,20 +375,20 @@ TEST(HtmlViewInput, DummyCaretShowsWhereTheLastClickWent)
     ShownPage p("<p>Some words to click in</p>");
     THtmlView& v = p.view;
     clickAt(v, charPoint(v, 5));
-    const QImage without = v.paintPanel()->grab().toImage();
+    const QImage without = HtmlViewTestAccess::paintPanel(v)->grab().toImage();
     v.sethtOptions(THtmlViewOption::htShowDummyCaret);
-    const QImage with = v.paintPanel()->grab().toImage();
+    const QImage with = HtmlViewTestAccess::paintPanel(v)->grab().toImage();
     EXPECT_NE(with, without);
     v.sethtOptions({});
-    EXPECT_EQ(v.paintPanel()->grab().toImage(), without);
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(v)->grab().toImage(), without);
 }
 
 TEST(HtmlViewInput, ScrollBarActionsAndTheWheelStayInsideTheDocument)
 {
     ShownPage p(longPage(200, "<pre>" + QByteArray(300, 'w') + "</pre>"));
     THtmlView& v = p.view;
-    QScrollBar* bar = v.vScrollBar();
-    const int visible = v.paintPanel()->height();
+    QScrollBar* bar = HtmlViewTestAccess::vScrollBar(v);
+    const int visible = HtmlViewTestAccess::paintPanel(v)->height();
     const int last = v.documentHeight() - visible;
     v.clearFocus();
     const struct {
@@ -407,7 +408,7 @@ TEST(HtmlViewInput, ScrollBarActionsAndTheWheelStayInsideTheDocument)
         EXPECT_EQ(v.vScrollBarPosition(), step.position) << int(step.action);
     }
     EXPECT_TRUE(v.hasFocus()) << "a scroll-bar action takes the focus";
-    v.hScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    HtmlViewTestAccess::hScrollBar(v)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(v.hScrollBarPosition(), 15);
 
     const auto wheel = [&](int delta) {

@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "html/ImageCache.h"
@@ -18,7 +19,7 @@ const QByteArray kAnimatedGif(
 
 QColor panelPixel(THtmlView& view, QPoint at)
 {
-    return view.paintPanel()->grab().toImage().pixelColor(at);
+    return HtmlViewTestAccess::paintPanel(view)->grab().toImage().pixelColor(at);
 }
 
 QPoint panelPoint(THtmlView& view, const QRect& documentRect)
@@ -41,9 +42,9 @@ TEST(HtmlViewPictures, MissingAndBrokenPicturesBecomePlaceholders)
     std::vector<THtmlImage> clicked;
     view.OnImageClick = [&](const THtmlImage& image, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { clicked.push_back(image); };
     view.LoadDocumentFile(page);
-    EXPECT_TRUE(view.documentRoot().plainText().contains("d"));
+    EXPECT_TRUE(HtmlViewTestAccess::documentRoot(view).plainText().contains("d"));
 
-    TDocumentRoot& root = view.documentRoot();
+    TDocumentRoot& root = HtmlViewTestAccess::documentRoot(view);
     const QString text = root.plainText();
     std::vector<THtmlImage> images;
     for (int i = 0; i < text.size(); ++i)
@@ -130,7 +131,7 @@ TEST(HtmlViewPictures, AnimatedPicturesStepWhileVisible)
     }, 5000));
     view.hide();
     QTest::qWait(200);
-    EXPECT_FALSE(view.documentRoot().pictures().animating()) << "a hidden picture stops stepping";
+    EXPECT_FALSE(HtmlViewTestAccess::documentRoot(view).pictures().animating()) << "a hidden picture stops stepping";
 }
 
 TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)

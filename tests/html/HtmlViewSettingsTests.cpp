@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@ namespace {
 
 QColor panelPixel(THtmlView& view, QPoint at)
 {
-    return view.paintPanel()->grab().toImage().pixelColor(at);
+    return HtmlViewTestAccess::paintPanel(view)->grab().toImage().pixelColor(at);
 }
 
 QPoint surfacePoint(THtmlView& view, QPoint documentPoint)
@@ -69,7 +70,7 @@ TEST(HtmlViewSettings, FontSettingsReformatKeepingPlaceAndSelectionWithoutPageEv
     view.setDefFontName("DejaVu Serif");
     view.setDefPreFontName("DejaVu Sans Mono");
     view.LoadDocumentFile(page + "#Middle");
-    view.viewState().setSelection(100, 140);
+    HtmlViewTestAccess::viewState(view).setSelection(100, 140);
     const QString selected = view.selText();
     const quint32 section = view.position() >> 16;
     const int height = view.documentHeight();
@@ -95,7 +96,7 @@ TEST(HtmlViewSettings, FontSettingsReformatKeepingPlaceAndSelectionWithoutPageEv
     EXPECT_EQ(events.sounds, 1) << "the background sound is not restarted";
     EXPECT_EQ(view.selText(), selected);
     EXPECT_EQ(view.position() >> 16, section) << "the same section stays at the top";
-    EXPECT_EQ(view.vScrollBarPosition(), view.documentRoot().anchorY("MIDDLE"));
+    EXPECT_EQ(view.vScrollBarPosition(), HtmlViewTestAccess::documentRoot(view).anchorY("MIDDLE"));
 }
 
 TEST(HtmlViewSettings, ColourSettingsRepaintOnly)
@@ -111,7 +112,7 @@ TEST(HtmlViewSettings, ColourSettingsRepaintOnly)
     view.LoadDocumentFile(page);
     const int meta = events.meta;
     auto has = [&](QRect documentRect, QColor colour) {
-        const QImage shot = view.paintPanel()->grab().toImage();
+        const QImage shot = HtmlViewTestAccess::paintPanel(view)->grab().toImage();
         const QRect r = documentRect.translated(view.MarginWidth(), view.MarginHeight());
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
@@ -119,7 +120,7 @@ TEST(HtmlViewSettings, ColourSettingsRepaintOnly)
                     return true;
         return false;
     };
-    const QRect link = view.documentRoot().linkRect(0);
+    const QRect link = HtmlViewTestAccess::documentRoot(view).linkRect(0);
     const QRect text = link.translated(0, link.height() + 4);
     ASSERT_TRUE(has(link, QColor(0, 0, 255)));
 
@@ -147,12 +148,12 @@ TEST(HtmlViewSettings, VisitedMaxCountZeroUnmarksTheShownPage)
     view.show();
     view.LoadDocumentFile(page);
     clickAt(view, linkPoint(view, 0));
-    ASSERT_TRUE(view.viewState().isVisited(0));
+    ASSERT_TRUE(HtmlViewTestAccess::viewState(view).isVisited(0));
     view.setVisitedMaxCount(0);
     EXPECT_TRUE(view.VisitedList().isEmpty());
-    EXPECT_FALSE(view.viewState().isVisited(0));
+    EXPECT_FALSE(HtmlViewTestAccess::viewState(view).isVisited(0));
     clickAt(view, linkPoint(view, 0));
-    EXPECT_FALSE(view.viewState().isVisited(0)) << "a list of no entries marks nothing";
+    EXPECT_FALSE(HtmlViewTestAccess::viewState(view).isVisited(0)) << "a list of no entries marks nothing";
 }
 
 TEST(HtmlViewSettings, MarginsMoveTheShownPageKeepingItsPlace)
@@ -165,7 +166,7 @@ TEST(HtmlViewSettings, MarginsMoveTheShownPageKeepingItsPlace)
     view.setDefBackground(Qt::white);
     view.LoadDocumentFile(page + "#Middle");
     const auto firstInk = [&] {
-        const QImage shot = view.paintPanel()->grab().toImage();
+        const QImage shot = HtmlViewTestAccess::paintPanel(view)->grab().toImage();
         for (int x = 0; x < shot.width(); ++x)
             for (int y = 0; y < shot.height(); ++y)
                 if (shot.pixelColor(x, y) != QColor(Qt::white))
