@@ -151,6 +151,10 @@ public:
     QString baseTarget() const { return m_baseTarget; }
     const QStringList& VisitedList() const { return m_navigator.visited().entries(); }
     const PageHistory& history() const { return m_navigator.history(); }
+    // Walks the history; false when there is no page that way.
+    bool goBack() { return m_navigator.goBack(); }
+    bool goForward() { return m_navigator.goForward(); }
+    bool goToHistory(int index) { return m_navigator.goTo(index); }
     bool processing() const { return m_processing; }
     int documentHeight() const { return m_documentHeight; }
     int documentWidth() const { return m_documentWidth; }
