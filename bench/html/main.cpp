@@ -5,6 +5,7 @@
 // opportunity (a hexadecimal blob), up to the 16 MiB that the viewer
 // shows, in wall-clock and processor time.
 
+#include "HtmlViewTestAccess.h"
 #include "html/HtmlView.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ double median(std::vector<double> values)
 
 struct Timing {
     double load = 0;  // milliseconds to the first painted page
+    double loadProcessor = 0;  // the processor time of it
     double total = 0; // and through the last page
 };
 
@@ -79,6 +81,7 @@ Timing runView(const QString& file, QSize size)
     Timing timing;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = processorMs();
     THtmlView view;
     view.setDefBackground(Qt::white);
     view.resize(size);
@@ -86,7 +89,8 @@ Timing runView(const QString& file, QSize size)
     view.LoadDocumentFile(file);
     QApplication::processEvents();
     timing.load = timer.nsecsElapsed() / 1e6;
-    while (view.vScrollBarPosition() < view.vScrollBar()->maximum()) {
+    timing.loadProcessor = processorMs() - cpuStart;
+    while (view.vScrollBarPosition() < HtmlViewTestAccess::vScrollBar(view)->maximum()) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(&view, &key);
         QApplication::processEvents();
@@ -100,6 +104,7 @@ Timing runBrowser(const QString& file, QSize size)
     Timing timing;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = processorMs();
     QTextBrowser browser;
     // The same body font as the control's default, so both lay out the same text.
     browser.document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
@@ -113,6 +118,7 @@ Timing runBrowser(const QString& file, QSize size)
     browser.document()->size();
     QApplication::processEvents();
     timing.load = timer.nsecsElapsed() / 1e6;
+    timing.loadProcessor = processorMs() - cpuStart;
     QScrollBar* bar = browser.verticalScrollBar();
     while (bar->value() < bar->maximum()) {
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -130,6 +136,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    // A second argument runs one part alone, for a profiler: "view" loads
+    // the page in the control only, "blob" the 16 MiB run only.
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 
     QTemporaryDir dir;
     const QString file = dir.filePath("big.htm");
@@ -140,20 +149,42 @@ int main(int argc, char** argv)
     out.close();
     const QSize size(800, 600);
 
-    std::vector<double> viewLoad, viewTotal, browserLoad, browserTotal;
+    if (only == "blob") {
+        const QString blob = dir.filePath(QStringLiteral("blob.htm"));
+        QFile blobFile(blob);
+        blobFile.open(QIODevice::WriteOnly);
+        blobFile.write(makeBlobPage(16 * 1024 * 1024 - 200));
+        blobFile.close();
+        THtmlView view;
+        view.resize(size);
+        view.show();
+        view.LoadDocumentFile(blob);
+        QApplication::processEvents();
+        return 0;
+    }
+    if (only == "view") {
+        for (int i = 0; i < runs; ++i)
+            std::printf("view load: %.1f ms\n", runView(file, size).load);
+        return 0;
+    }
+    std::vector<double> viewLoad, viewTotal, browserLoad, browserTotal, viewCpu, browserCpu;
     runView(file, size);  // warm-up: fonts and caches
     runBrowser(file, size);
     for (int i = 0; i < runs; ++i) {
         const Timing v = runView(file, size);
         const Timing b = runBrowser(file, size);
         viewLoad.push_back(v.load);
+        viewCpu.push_back(v.loadProcessor);
+        browserCpu.push_back(b.loadProcessor);
         viewTotal.push_back(v.total);
         browserLoad.push_back(b.load);
         browserTotal.push_back(b.total);
     }
     std::printf("page: %lld bytes, %dx%d, %d runs each, alternating\n", qint64(page.size()), size.width(), size.height(), runs);
-    std::printf("load + format, median:         THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f\n",
+    std::printf("load + format, median:         THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f (target at most 1.10)\n",
                 median(viewLoad), median(browserLoad), median(viewLoad) / median(browserLoad));
+    std::printf("load + format, processor median: THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f (target at most 1.10)\n",
+                median(viewCpu), median(browserCpu), median(viewCpu) / median(browserCpu));
     std::printf("... + page-by-page scroll:     THtmlView %7.1f ms, QTextBrowser %7.1f ms, ratio %.2f (target at most 1.30)\n",
                 median(viewTotal), median(browserTotal), median(viewTotal) / median(browserTotal));
 
@@ -162,7 +193,7 @@ int main(int argc, char** argv)
     shown.show();
     shown.LoadDocumentFile(file);
     QApplication::processEvents();
-    TPaintPanel* panel = shown.paintPanel();
+    TPaintPanel* panel = HtmlViewTestAccess::paintPanel(shown);
     std::vector<double> oneStep;
     for (int i = 0; i < 20; ++i) {
         panel->resetPaintStatistics();
@@ -176,7 +207,8 @@ int main(int argc, char** argv)
     std::printf("one-step scroll (16 px) repaints, median: %.0f px of a %dx%d surface (%.1f%%, strip %d px)\n",
                 repainted, panel->width(), panel->height(), 100.0 * repainted / full, panel->width() * 16);
 
-    // Long runs: load to the first painted page (target: within 5 s).
+    // Long runs: load to the first painted page (target: within 5 s). On a
+    // shared machine the processor time is the steadier of the two.
     for (const qint64 runBytes : {qint64(1024 * 1024), qint64(16 * 1024 * 1024 - 200)}) {
         const QString blob = dir.filePath(QStringLiteral("blob%1.htm").arg(runBytes));
         QFile blobFile(blob);
@@ -193,8 +225,10 @@ int main(int argc, char** argv)
             view.LoadDocumentFile(blob);
             QApplication::processEvents();
         }
-        std::printf("one run of %8lld characters, load + format + paint: %7.0f ms wall, %7.0f ms processor (target within 5000 ms)\n",
-                    runBytes, wall.nsecsElapsed() / 1e6, processorMs() - cpuStart);
+        const double processor = processorMs() - cpuStart;
+        std::printf("one run of %8lld characters, load + format + paint: %7.0f ms wall, %7.0f ms processor, "
+                    "ratio to the 5000 ms target %.2f (target at most 1.00)\n",
+                    runBytes, wall.nsecsElapsed() / 1e6, processor, processor / 5000.0);
     }
     return 0;
 }

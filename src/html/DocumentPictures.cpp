@@ -6,9 +6,16 @@
 
 namespace {
 constexpr int kAnimationTick = 50;
+
+HtmlDocumentHost& noHost()
+{
+    static HtmlDocumentHost host;
+    return host;
+}
 }
 
 DocumentPictures::DocumentPictures()
+    : m_host(&noHost())
 {
     m_timer.setInterval(kAnimationTick);
     connect(&m_timer, &QTimer::timeout, this, &DocumentPictures::step);
@@ -17,6 +24,11 @@ DocumentPictures::DocumentPictures()
 DocumentPictures::~DocumentPictures()
 {
     reset(nullptr, {});
+}
+
+void DocumentPictures::setHost(HtmlDocumentHost* host)
+{
+    m_host = host ? host : &noHost();
 }
 
 void DocumentPictures::reset(QTextDocument* document, const QStringList& sources)
@@ -51,13 +63,12 @@ DocumentPictures::Resolved DocumentPictures::resolve(const QString& source)
 {
     Resolved r;
     std::optional<QByteArray> stream;
-    if (m_host.request)
-        m_host.request(source, stream);
+    m_host->requestPicture(source, stream);
     if (stream) {
         r.picture = std::make_shared<const DecodedPicture>(ImageCache::decode(*stream));
         return r;
     }
-    r.fileName = m_host.expand ? m_host.expand(source) : source;
+    r.fileName = m_host->expandReference(source);
     m_fileNames.insert(source, r.fileName);
     if (!m_viewImages)
         return r;
@@ -144,6 +155,6 @@ void DocumentPictures::step()
     }
     if (!any)
         m_timer.stop();
-    if (!changed.isEmpty() && stepped)
-        stepped(changed);
+    if (!changed.isEmpty())
+        m_host->picturesStepped(changed);
 }

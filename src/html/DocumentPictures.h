@@ -6,6 +6,7 @@
 // they were visible at the last paint. Releases its cache entries when the
 // document is dropped.
 
+#include "HtmlDocumentHost.h"
 #include "ImageCache.h"
 
 #include <QHash>
@@ -24,15 +25,11 @@ class QTextDocument;
 
 class DocumentPictures : public QObject {
 public:
-    struct Host {
-        std::function<QString(const QString& source)> expand;  // reference -> file name
-        std::function<void(const QString& source, std::optional<QByteArray>& stream)> request;
-    };
-
     DocumentPictures();
     ~DocumentPictures() override;
 
-    void setHost(Host host) { m_host = std::move(host); }
+    // The host names the files and may supply pictures; null: none.
+    void setHost(HtmlDocumentHost* host);
     void setViewImages(bool view) { m_viewImages = view; }
 
     // Starts over for a new document: releases the previous pictures.
@@ -48,7 +45,7 @@ public:
     QImage picture(const QString& source);
 
     // The file that a reference of the page names.
-    QString expand(const QString& source) const { return m_host.expand ? m_host.expand(source) : source; }
+    QString expand(const QString& source) const { return m_host->expandReference(source); }
 
     // The file a reference was read from (empty when none).
     QString fileNameOf(const QString& source) const { return m_fileNames.value(source); }
@@ -56,9 +53,6 @@ public:
     // Called for each paint: animated pictures whose rectangle meets the
     // painted area keep moving.
     void notePainted(const std::function<QList<QRect>(const QUrl&)>& rectsOf, const QRectF& area);
-
-    // Called with the document rectangles that an animation step changed.
-    std::function<void(const QList<QRect>&)> stepped;
 
     static QImage placeholder(QSize size = QSize(20, 20));
     bool animating() const { return m_timer.isActive(); }
@@ -79,7 +73,7 @@ private:
     Resolved resolve(const QString& source);
     void step();
 
-    Host m_host;
+    HtmlDocumentHost* m_host;
     QTextDocument* m_document = nullptr;
     QHash<QUrl, QString> m_sources;       // the name Qt asks for -> reference as written
     QHash<QString, QString> m_fileNames;  // reference -> file

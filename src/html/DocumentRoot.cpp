@@ -6,6 +6,7 @@
 #include "PageEncoding.h"
 #include "ResourceDocument.h"
 #include "ScrollArrangement.h"
+#include "platform/Windows1252.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -39,10 +40,18 @@ QColor colorFromAttribute(const QString& text)
     return c;
 }
 
-bool isWordChar(QChar c)
+// A character of a double-clicked word: by its Windows-1252 code 0-9, A-Z,
+// a-z or 192 and up; a character the code page lacks when it is a letter or
+// a digit. Line breaks and objects (pictures, form controls) never are.
+bool isWordChar(char32_t c)
 {
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 192;
+    if (c < 0x80)
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c <= 0xFF)
+        return c >= 0xC0;
+    if (isWindows1252(QString::fromUcs4(&c, 1)))
+        return false;  // its code is one of 128..159
+    return QChar::isLetterOrNumber(c);
 }
 
 }
@@ -50,7 +59,7 @@ bool isWordChar(QChar c)
 TDocumentRoot::TDocumentRoot()
     : m_formPainter(std::make_unique<FormObjectPainter>(m_forms))
 {
-    newDocument();
+    clear();
 }
 
 TDocumentRoot::~TDocumentRoot()
@@ -156,7 +165,7 @@ void TDocumentRoot::newDocument()
     m_document = std::make_unique<ResourceDocument>([this](const QUrl& name) { return m_pictures.load(name); },
                                                     [this](const QUrl& name) { return loadStyleSheet(name); });
     m_document->setDocumentMargin(0);
-    m_document->documentLayout()->registerHandler(kFormObjectType, m_formPainter.get());
+    attachLayout();
     m_forms.clear();
     m_formControlAt.clear();
     m_formControlPosition.clear();
@@ -166,10 +175,6 @@ void TDocumentRoot::newDocument()
     m_links.clear();
     m_anchors.clear();
     m_images.clear();
-    m_visited.clear();
-    m_highlighted = -1;
-    m_selStart = m_selEnd = -1;
-    m_caret = 0;
     m_bodyColor = QColor();
     m_bodyText = QColor();
     m_bodyVisited = QColor();
@@ -185,6 +190,14 @@ void TDocumentRoot::newDocument()
 void TDocumentRoot::clear()
 {
     newDocument();
+}
+
+// Qt lays a page out as it reads it: in the width the page will be shown at,
+// that layout is the only one.
+void TDocumentRoot::attachLayout()
+{
+    m_document->setTextWidth(m_pageWidth);
+    m_document->documentLayout()->registerHandler(kFormObjectType, m_formPainter.get());
 }
 
 void TDocumentRoot::loadHtml(const ParsedPage& page)
@@ -207,9 +220,12 @@ void TDocumentRoot::loadHtml(const ParsedPage& page)
 
     // The page colour and background picture are drawn by the viewer, tiled
     // to the scroll offsets, so the root frame draws none.
+    // Changing the frame lays the page out again: only when it has a colour.
     QTextFrameFormat root = m_document->rootFrame()->frameFormat();
-    root.clearBackground();
-    m_document->rootFrame()->setFrameFormat(root);
+    if (root.hasProperty(QTextFormat::BackgroundBrush)) {
+        root.clearBackground();
+        m_document->rootFrame()->setFrameFormat(root);
+    }
     const QColor body = colorFromAttribute(page.bodyColor);
     m_bodyColor = body;
     m_bodyText = colorFromAttribute(page.bodyText);
@@ -235,6 +251,7 @@ void TDocumentRoot::loadPlainText(const QString& text)
     QTextOption option = m_document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_document->setDefaultTextOption(option);
+    m_document->setTextWidth(kPlainTextWidth);
     const QString broken = insertBreakOpportunities(text, TextKind::PlainText);
     m_document->setPlainText(broken);
     if (broken.size() != text.size())
@@ -313,7 +330,11 @@ TDocumentRoot::Formatted TDocumentRoot::format(int width)
 {
     if (m_formatted && m_formatted->first == width)
         return m_formatted->second;
-    m_document->setTextWidth(m_plainText ? kPlainTextWidth : std::max(1, width));
+    const qreal textWidth = m_plainText ? kPlainTextWidth : std::max(1, width);
+    if (!m_plainText)
+        m_pageWidth = textWidth;
+    if (m_document->textWidth() != textWidth)
+        m_document->setTextWidth(textWidth);
     Formatted f;
     f.height = int(std::ceil(m_document->size().height()));
     f.widestLine = int(std::ceil(m_document->idealWidth()));
@@ -322,12 +343,12 @@ TDocumentRoot::Formatted TDocumentRoot::format(int width)
     return f;
 }
 
-void TDocumentRoot::draw(QPainter& painter, const QRectF& clip)
+void TDocumentRoot::draw(QPainter& painter, const QRectF& clip, const HtmlViewState& state)
 {
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
     context.palette.setColor(QPalette::Text, m_bodyText.isValid() ? m_bodyText : m_defaults.fontColor);
-    context.cursorPosition = m_defaults.showDummyCaret ? m_caret : -1;
+    context.cursorPosition = m_defaults.showDummyCaret ? state.caret() : -1;
     auto addRange = [&](int start, int end, const QTextCharFormat& format) {
         QTextCursor cursor(m_document.get());
         cursor.setPosition(start);
@@ -336,18 +357,18 @@ void TDocumentRoot::draw(QPainter& painter, const QRectF& clip)
     };
     QTextCharFormat visited;
     visited.setForeground(m_bodyVisited.isValid() ? m_bodyVisited : m_defaults.visitedColor);
-    for (int index : std::as_const(m_visited))
+    for (int index : state.visited())
         addRange(m_links.at(index).start, m_links.at(index).end, visited);
-    if (m_highlighted >= 0) {
-        QTextCharFormat over;
-        over.setForeground(m_defaults.overLinkColor);
-        addRange(m_links.at(m_highlighted).start, m_links.at(m_highlighted).end, over);
+    if (const int over = state.highlightedLink(); over >= 0) {
+        QTextCharFormat format;
+        format.setForeground(m_defaults.overLinkColor);
+        addRange(m_links.at(over).start, m_links.at(over).end, format);
     }
-    if (m_selStart >= 0 && m_selEnd > m_selStart) {
+    if (state.hasSelection()) {
         QTextCharFormat selected;
         selected.setBackground(context.palette.brush(QPalette::Highlight));
         selected.setForeground(context.palette.brush(QPalette::HighlightedText));
-        addRange(m_selStart, std::min(m_selEnd, m_document->characterCount() - 1), selected);
+        addRange(state.selectionStart(), std::min(state.selectionEnd(), m_document->characterCount() - 1), selected);
     }
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
@@ -553,15 +574,34 @@ QString TDocumentRoot::wordAt(int index, int* start, int* end) const
     if (!block.isValid())
         return {};
     const QString text = block.text();
-    int i = index - block.position();
-    if (i < 0 || i >= text.size() || !isWordChar(text.at(i)))
+    const int offset = block.position();
+    // Whether the character (or surrogate pair) at `i` belongs to a word,
+    // and how many units it takes; the breaks given to long runs are part
+    // of the run.
+    const auto wordUnit = [&](int i, bool backwards) -> int {
+        const QChar c = text.at(i);
+        if (c == kInsertedBreak)
+            return std::binary_search(m_insertedBreaks.begin(), m_insertedBreaks.end(), offset + i) ? 1 : 0;
+        if (backwards && c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+            return isWordChar(QChar::surrogateToUcs4(text.at(i - 1), c)) ? 2 : 0;
+        if (!backwards && c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return isWordChar(QChar::surrogateToUcs4(c, text.at(i + 1))) ? 2 : 0;
+        return isWordChar(c.unicode()) ? 1 : 0;
+    };
+    int i = index - offset;
+    if (i < 0 || i >= text.size())
+        return {};
+    if (text.at(i).isLowSurrogate() && i > 0)
+        --i;
+    const int first = wordUnit(i, false);
+    if (first == 0)
         return {};
     int from = i;
-    int to = i + 1;
-    while (from > 0 && isWordChar(text.at(from - 1)))
-        --from;
-    while (to < text.size() && isWordChar(text.at(to)))
-        ++to;
+    int to = i + first;
+    for (int step; from > 0 && (step = wordUnit(from - 1, true)) > 0;)
+        from -= step;
+    for (int step; to < text.size() && (step = wordUnit(to, false)) > 0;)
+        to += step;
     if (start)
         *start = block.position() + from;
     if (end)
@@ -618,30 +658,14 @@ int TDocumentRoot::anchorY(const QString& upperName) const
     return int(blockRect.top() + (line.isValid() ? line.y() : 0));
 }
 
-QString TDocumentRoot::selectedText() const
+QString TDocumentRoot::textBetween(int start, int end) const
 {
-    if (m_selStart < 0 || m_selEnd <= m_selStart)
+    if (start < 0 || end <= start)
         return {};
     QTextCursor cursor(m_document.get());
-    cursor.setPosition(std::min(m_selStart, m_document->characterCount() - 1));
-    cursor.setPosition(std::min(m_selEnd, m_document->characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(start, m_document->characterCount() - 1));
+    cursor.setPosition(std::min(end, m_document->characterCount() - 1), QTextCursor::KeepAnchor);
     return withoutInsertedBreaks(cursor.selectedText());
-}
-
-void TDocumentRoot::setVisited(int linkIndex, bool visited)
-{
-    if (visited)
-        m_visited.insert(linkIndex);
-    else
-        m_visited.remove(linkIndex);
-}
-
-bool TDocumentRoot::setHighlightedLink(int linkIndex)
-{
-    if (linkIndex == m_highlighted)
-        return false;
-    m_highlighted = linkIndex;
-    return true;
 }
 
 QString TDocumentRoot::plainText() const

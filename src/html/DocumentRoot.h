@@ -3,15 +3,16 @@
 // QTextDocument. It holds the shown page, formats it into a width, draws
 // any part of it with a clip rectangle and origin, and answers what lies
 // under a point (character, link, picture), which top-level section holds a
-// Y, where anchors are, and which links the page has. It draws the text
-// selection, visited links and the highlighted link at paint time, without
-// changing the document. Coordinates are document pixels: (0, 0) is the
+// Y, where anchors are, and which links the page has. It draws the view's
+// state (selection, caret, visited and highlighted links) it is handed at
+// paint time, without changing the document. Coordinates are document pixels: (0, 0) is the
 // top-left of the formatted text, margins excluded. No widgets here.
 
 #include "DocumentPictures.h"
 #include "HtmlForms.h"
 #include "HtmlParser.h"
 #include "HtmlTypes.h"
+#include "HtmlViewState.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,6 +57,8 @@ public:
     TDocumentRoot();
     ~TDocumentRoot();
 
+    // The host the document's pictures and style sheets are asked of.
+    void setHost(HtmlDocumentHost* host) { m_pictures.setHost(host); }
     DocumentPictures& pictures() { return m_pictures; }
     // Font, pre-formatted font, link colour and link underline apply to the
     // shown page at once (it is restyled, not read again); the other
@@ -79,10 +82,13 @@ public:
     // Lays the document out into `width`; a second call with the same
     // width and no change in between costs nothing.
     Formatted format(int width);
+    // The width the next page will be formatted in, so that it is laid out
+    // once, as it is read.
+    void expectWidth(int width) { m_pageWidth = std::max(1, width); }
 
     // Draws the area `clip` (document coordinates) with the painter's
-    // origin at the document's (0, 0).
-    void draw(QPainter& painter, const QRectF& clip);
+    // origin at the document's (0, 0), with the view's state over it.
+    void draw(QPainter& painter, const QRectF& clip, const HtmlViewState& state);
 
     int charIndexAt(QPointF point, bool exact) const;
     // The character whose box holds the point, or -1.
@@ -109,20 +115,7 @@ public:
     // given to long runs (LongRunBreaker.h) count in those; the text
     // position skips them, as the text the page holds does.
     int textPosition(int documentPosition) const;
-    void setSelection(int start, int end) { m_selStart = start; m_selEnd = end; }
-    int selectionStart() const { return m_selStart; }
-    int selectionEnd() const { return m_selEnd; }
-    QString selectedText() const;
-    void setCaret(int index) { m_caret = index; }
-    int caret() const { return m_caret; }
-
-    void setVisited(int linkIndex, bool visited);
-    bool isVisited(int linkIndex) const { return m_visited.contains(linkIndex); }
-    void clearVisited() { m_visited.clear(); }
-    // Highlights a link in the over-link colour (-1: none). Returns whether
-    // the highlighted link changed.
-    bool setHighlightedLink(int linkIndex);
-    int highlightedLink() const { return m_highlighted; }
+    QString textBetween(int start, int end) const;
     QRect linkRect(int linkIndex) const;
 
     QColor pageColor() const { return m_bodyColor.isValid() ? m_bodyColor : m_defaults.background; }
@@ -133,6 +126,7 @@ public:
 
 private:
     void newDocument();
+    void attachLayout();
     void restyleFragments(const std::function<bool(QTextCharFormat&)>& restyle);
     void restylePreformatted(const QString& oldName);
     void restyleLinks(const QColor& oldColor);
@@ -157,11 +151,6 @@ private:
     QHash<int, int> m_formControlPosition;  // control index -> document position
     QHash<QString, int> m_anchors;  // upper-cased name -> character index
     QList<QPair<int, QString>> m_images;  // position, reference as written
-    QSet<int> m_visited;
-    int m_highlighted = -1;
-    int m_selStart = -1;
-    int m_selEnd = -1;
-    int m_caret = 0;
     QColor m_bodyColor;  // the page's own colours, invalid when it sets none
     QColor m_bodyText;
     QColor m_bodyVisited;
@@ -170,6 +159,7 @@ private:
     QImage m_background;
     bool m_plainText = false;
     std::optional<std::pair<int, Formatted>> m_formatted;  // width and result of the last layout
+    qreal m_pageWidth = -1;  // the width pages are laid out in
     std::vector<int> m_insertedBreaks;  // document positions, ascending
     mutable std::vector<int> m_sectionTops;  // built on demand after formatting
     mutable bool m_sectionTopsValid = false;

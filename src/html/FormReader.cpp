@@ -1,6 +1,6 @@
 #include "FormReader.h"
 
-#include "HtmlParser.h"
+#include "HtmlEntities.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ QString textOf(const QString& markup)
         }
         text += markup.at(i);
     }
-    return THtmlParser::decodeEntities(text).simplified();
+    return decodeHtmlEntities(text).simplified();
 }
 
 }
@@ -141,7 +141,7 @@ FormReader::Read FormReader::readControl(const QString& s, const HtmlTag& tag)
         c.rows = std::max(1, intAttribute(tag, "rows", 2));
         c.cols = std::max(1, intAttribute(tag, "cols", 20));
         const qsizetype close = findEndTag(s, tag.end, QLatin1String("</textarea"));
-        QString text = THtmlParser::decodeEntities(s.mid(tag.end, close - tag.end));
+        QString text = decodeHtmlEntities(s.mid(tag.end, close - tag.end));
         if (text.startsWith(QLatin1String("\r\n")))
             text.remove(0, 2);
         else if (text.startsWith(QLatin1Char('\n')))

@@ -8,13 +8,13 @@
 // type is given "text/css", the only kind Qt reads. It never builds a
 // document itself.
 
+#include "HtmlDocumentHost.h"
 #include "HtmlForms.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 struct ParsedPage {
     QString html;            // the page with includes substituted
@@ -33,18 +33,8 @@ struct ParsedPage {
 
 class THtmlParser {
 public:
-    using MetaHandler = std::function<void(const QString& httpEquiv, const QString& name, const QString& content)>;
-    using IncludeHandler = std::function<void(const QString& command, const QStringList& params, QString& text)>;
-    using SoundHandler = std::function<void(const QString& src, int loop, bool terminate)>;
-    using ScriptHandler = std::function<void(const QString& name, const QString& language, const QString& script)>;
-
-    MetaHandler onMeta;
-    IncludeHandler onInclude;
-    SoundHandler onSound;
-    ScriptHandler onScript;
-
+    // Reads `text`, calling the host for each META tag, include, background
+    // sound and script; without a host these are ignored.
+    ParsedPage parseHtml(const QString& text, HtmlDocumentHost& host) const;
     ParsedPage parseHtml(const QString& text) const;
-
-    // Decodes the character references of an attribute value or title.
-    static QString decodeEntities(const QString& text);
 };

@@ -1,4 +1,5 @@
 #include "HtmlPointer.h"
+#include "HtmlViewState.h"
 
 #include "DocumentRoot.h"
 #include "HtmlPointerHost.h"
@@ -99,10 +100,10 @@ void HtmlPointer::press(QMouseEvent* event)
     const int index = root.charIndexAt(m_host.toDocument(event->position()), false);
     if (index >= 0) {
         m_anchorIndex = index;
-        if (root.selectionEnd() > root.selectionStart())
+        if (m_host.viewState().selectionEnd() > m_host.viewState().selectionStart())
             m_host.repaintAll();
-        root.setSelection(index, index);
-        root.setCaret(index);
+        m_host.viewState().setSelection(index, index);
+        m_host.viewState().setCaret(index);
     }
 }
 
@@ -131,14 +132,14 @@ void HtmlPointer::move(QMouseEvent* event)
         m_host.imageOver(image, event->modifiers(), doc.toPoint());
 
     if (m_host.overLinksActive()) {
-        const int before = root.highlightedLink();
-        if (root.setHighlightedLink(link)) {
+        const int before = m_host.viewState().highlightedLink();
+        if (m_host.viewState().setHighlightedLink(link)) {
             for (int changed : {before, link})
                 if (changed >= 0)
                     m_host.repaint(m_host.toSurface(root.linkRect(changed)));
         }
     }
-    if (link >= 0 || root.highlightedLink() >= 0)
+    if (link >= 0 || m_host.viewState().highlightedLink() >= 0)
         m_hoverTimer.start();
     else
         m_hoverTimer.stop();
@@ -169,11 +170,11 @@ void HtmlPointer::extendSelection(QPoint panelPoint)
         return;
     const int start = std::min(m_anchorIndex, index);
     const int end = std::max(m_anchorIndex, index);
-    if (start != root.selectionStart() || end != root.selectionEnd()) {
-        root.setSelection(start, end);
+    if (start != m_host.viewState().selectionStart() || end != m_host.viewState().selectionEnd()) {
+        m_host.viewState().setSelection(start, end);
         m_host.repaintAll();
     }
-    root.setCaret(index);
+    m_host.viewState().setCaret(index);
 }
 
 void HtmlPointer::release(QMouseEvent* event)
@@ -218,11 +219,10 @@ void HtmlPointer::release(QMouseEvent* event)
     m_leftDown = false;
     const int control = wentDownHere ? root.formControlAt(doc) : -1;
     if (control >= 0) {
-        m_linkJustClicked = true;
         m_host.formControlClicked(control, doc.toPoint());
         return;
     }
-    if (wentDownHere && link >= 0 && root.selectionStart() >= root.selectionEnd()) {
+    if (wentDownHere && link >= 0 && m_host.viewState().selectionStart() >= m_host.viewState().selectionEnd()) {
         m_url = root.links().at(link).href;
         m_target = root.links().at(link).target;
         m_linkJustClicked = true;
@@ -240,7 +240,7 @@ void HtmlPointer::doubleClick(QMouseEvent* event)
         int start = 0;
         int end = 0;
         if (index >= 0 && !root.wordAt(index, &start, &end).isEmpty()) {
-            root.setSelection(start, end);
+            m_host.viewState().setSelection(start, end);
             m_host.repaintAll();
         }
     }
@@ -252,8 +252,8 @@ void HtmlPointer::hoverTick()
     if (m_host.pointerOnSurface())
         return;
     TDocumentRoot& root = m_host.document();
-    if (root.highlightedLink() >= 0) {
-        root.setHighlightedLink(-1);
+    if (m_host.viewState().highlightedLink() >= 0) {
+        m_host.viewState().setHighlightedLink(-1);
         m_host.repaintAll();
     }
     m_hoverTimer.stop();

@@ -13,12 +13,14 @@
 
 class QCursor;
 class TDocumentRoot;
+struct HtmlViewState;
 
 class HtmlPointerHost {
 public:
     virtual ~HtmlPointerHost() = default;
 
     virtual TDocumentRoot& document() = 0;
+    virtual HtmlViewState& viewState() = 0;
 
     // Positions: drawing-surface pixels <-> document pixels.
     virtual QPointF toDocument(QPointF surfacePoint) const = 0;

@@ -1,6 +1,6 @@
 #include "HtmlTag.h"
 
-#include "HtmlParser.h"
+#include "HtmlEntities.h"
 
 bool isHtmlSpace(QChar c)
 {
@@ -58,7 +58,7 @@ HtmlTag readHtmlTag(const QString& s, qsizetype start, bool wantAttributes)
             }
         }
         if (wantAttributes)
-            tag.attributes.insert(key.toLower(), THtmlParser::decodeEntities(value));
+            tag.attributes.insert(key.toLower(), decodeHtmlEntities(value));
     }
     tag.end = i < n ? i + 1 : n;
     return tag;

@@ -4,7 +4,9 @@
 
 #include "HtmlView.h"
 
+#include "FormEditor.h"
 #include "HtmlPointer.h"
+#include "HtmlViewHost.h"
 #include "ImageCache.h"
 
 #include <QApplication>
@@ -21,62 +23,15 @@ THtmlView::THtmlView(QWidget* parent)
     m_borderPanel = new QFrame(this);
     m_borderPanel->setFrameStyle(QFrame::NoFrame);
     m_paintPanel = new TPaintPanel(*this, this);
-    m_vScrollBar = new QScrollBar(Qt::Vertical, this);
-    m_hScrollBar = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar* bar : {m_vScrollBar, m_hScrollBar}) {
-        bar->hide();
-        bar->setFocusPolicy(Qt::NoFocus);
-    }
-    m_vScrollBar->setSingleStep(kVerticalSmallStep);
-    m_hScrollBar->setSingleStep(kHorizontalSmallStep);
-    m_thickness = m_vScrollBar->sizeHint().width();
+    m_scroller = new HtmlScroller(*this, *m_paintPanel);
+    m_scroller->onBarUsed = [this] { setFocus(); };
     m_pointer = std::make_unique<HtmlPointer>(static_cast<HtmlPointerHost&>(*this));
+    m_host = std::make_unique<HtmlViewHost>(*this);
+    m_formEditor = std::make_unique<FormEditor>(*this);
 
-    connect(m_vScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
-        setFocus();
-        int target = m_vScrollBar->sliderPosition();
-        if (action == QAbstractSlider::SliderPageStepAdd)
-            target = m_vPos + m_arrangement.verticalLargeStep;
-        else if (action == QAbstractSlider::SliderPageStepSub)
-            target = m_vPos - m_arrangement.verticalLargeStep;
-        setVerticalPosition(target, Scroll::MovePixels);
-    });
-    connect(m_vScrollBar, &QScrollBar::sliderMoved, this, [this](int value) { setVerticalPosition(value, Scroll::MovePixels); });
-    connect(m_hScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
-        setFocus();
-        int target = m_hScrollBar->sliderPosition();
-        if (action == QAbstractSlider::SliderPageStepAdd)
-            target = m_hPos + m_arrangement.horizontalLargeStep;
-        else if (action == QAbstractSlider::SliderPageStepSub)
-            target = m_hPos - m_arrangement.horizontalLargeStep;
-        setHorizontalPosition(target);
-    });
-    connect(m_hScrollBar, &QScrollBar::sliderMoved, this, [this](int value) { setHorizontalPosition(value); });
+    m_scroller->onMoved = [this] { m_formEditor->placeEditor(); };
 
-    m_parser.onMeta = [this](const QString& h, const QString& n, const QString& c) { handleMeta(h, n, c); };
-    m_parser.onInclude = [this](const QString& command, const QStringList& params, QString& text) {
-        if (OnInclude)
-            OnInclude(command, params, text);
-    };
-    m_parser.onSound = [this](const QString& src, int loop, bool terminate) {
-        if (OnSoundRequest)
-            OnSoundRequest(src, loop, terminate);
-    };
-    m_parser.onScript = [this](const QString& name, const QString& language, const QString& script) {
-        if (OnScript)
-            OnScript(name, language, script);
-    };
-    DocumentPictures::Host host;
-    host.expand = [this](const QString& source) { return ExpandLinkFileName(source); };
-    host.request = [this](const QString& source, std::optional<QByteArray>& stream) {
-        if (OnImageRequest)
-            OnImageRequest(source, stream);
-    };
-    m_root.pictures().setHost(host);
-    m_root.pictures().stepped = [this](const QList<QRect>& rects) {
-        for (const QRect& r : rects)
-            m_paintPanel->update(r.translated(m_leftMargin - m_hPos, m_topMargin - m_vPos));
-    };
+    m_root.setHost(m_host.get());
     m_root.setDefaults(m_defaults);
 
     resize(150, 150);
@@ -86,8 +41,9 @@ THtmlView::THtmlView(QWidget* parent)
 
 THtmlView::~THtmlView()
 {
-    // The drawing surface calls back into this object; it goes first.
-    m_root.pictures().stepped = nullptr;
+    // The drawing surface and the document call back into this object;
+    // they let go first.
+    m_root.setHost(nullptr);
     delete m_paintPanel;
     m_paintPanel = nullptr;
 }
@@ -127,7 +83,7 @@ void THtmlView::setViewImages(bool value)
     busySetter([&] {
         m_viewImages = value;
         const DocumentPlace at = place();
-        const int h = m_hPos;
+        const int h = m_scroller->hPos();
         m_root.setViewImages(value);
         m_backgroundTile = m_root.backgroundPicture().isNull() ? QPixmap() : QPixmap::fromImage(m_root.backgroundPicture());
         if (!m_root.isEmpty()) {
@@ -256,7 +212,7 @@ void THtmlView::setVisitedMaxCount(int value)
 {
     m_navigator.visited().setMaxCount(value);
     if (m_navigator.visited().maxCount() == 0) {
-        m_root.clearVisited();
+        m_state.clearVisited();
         m_paintPanel->update();
     }
 }
@@ -270,7 +226,7 @@ void THtmlView::setNoSelect(bool value)
 {
     m_noSelect = value;
     if (value) {
-        m_root.setSelection(-1, -1);
+        m_state.setSelection(-1, -1);
         m_paintPanel->update();
     }
 }
@@ -304,7 +260,7 @@ void THtmlView::sethtOptions(THtmlViewOptions value)
     m_defaults.underlineLinks = !value.testFlag(THtmlViewOption::htNoLinkUnderline);
     m_defaults.showDummyCaret = value.testFlag(THtmlViewOption::htShowDummyCaret);
     m_root.setDefaults(m_defaults);
-    if (!value.testFlag(THtmlViewOption::htOverLinksActive) && m_root.setHighlightedLink(-1))
+    if (!value.testFlag(THtmlViewOption::htOverLinksActive) && m_state.setHighlightedLink(-1))
         m_paintPanel->update();
     if ((old ^ value).testFlag(THtmlViewOption::htShowVScroll))
         arrangeScrollBars();

@@ -11,8 +11,10 @@
 // Events are plain callbacks, called on the GUI thread; an unassigned one
 // takes the default path. Errors (a missing file) are thrown as AppError.
 // The class is implemented in HtmlView.cpp (settings), HtmlViewDisplay.cpp
-// (formatting, scrolling, painting) and HtmlViewLoading.cpp (documents,
-// links, history).
+// (formatting, keys, painting) and HtmlViewLoading.cpp (documents, links,
+// history). The engine reaches the control through HtmlViewHost; the scroll
+// bars and positions are an HtmlScroller's; the page's form controls are
+// worked by a FormEditor.
 
 #include "DocumentRoot.h"
 #include "HtmlNavigator.h"
@@ -20,14 +22,13 @@
 #include "HtmlPointerHost.h"
 #include "HtmlTypes.h"
 #include "LinkExpansion.h"
+#include "HtmlScroller.h"
 #include "PaintPanel.h"
-#include "ScrollArrangement.h"
 
 #include <QColor>
 #include <QEvent>
 #include <QFrame>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +37,8 @@
 #include <optional>
 
 class HtmlPointer;
+class HtmlViewHost;
+class FormEditor;
 
 class THtmlView : public QWidget, private PaintPanelClient, private HtmlPointerHost, private HtmlNavigator::Host {
 public:
@@ -70,6 +73,16 @@ public:
     // DragLeave; a drop arrives only where a drag-over accepted.
     std::function<void(QObject* sender, QObject* source, int x, int y)> OnDragDrop;
     std::function<void(QObject* sender, QObject* source, int x, int y, QEvent::Type state, bool& accept)> OnDragOver;
+    // The inherited events. Mouse coordinates are drawing-surface pixels;
+    // each fires before the control's own handling of the input. A key
+    // handler that sets the key to 0 keeps the control from acting on it.
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+    std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyUp;
+    std::function<void(QChar& key)> OnKeyPress;
+    std::function<void()> OnEnter;
 
     // Published properties.
     bool ViewImages() const { return m_viewImages; }
@@ -123,12 +136,12 @@ public:
     QString ExpandLinkFileName(const QString& reference) const;
     quint32 position() const;
     void setPosition(quint32 position);
-    int vScrollBarPosition() const { return m_vPos; }
+    int vScrollBarPosition() const { return m_scroller->vPos(); }
     void setVScrollBarPosition(int position);
-    int hScrollBarPosition() const { return m_hPos; }
+    int hScrollBarPosition() const { return m_scroller->hPos(); }
 
     // The editor over the form control being typed into, or null.
-    QWidget* formEditor() const { return m_editor; }
+    QWidget* formEditor() const;
 
     // State.
     QString currentFile() const { return m_currentFile; }
@@ -138,31 +151,30 @@ public:
     QString baseTarget() const { return m_baseTarget; }
     const QStringList& VisitedList() const { return m_navigator.visited().entries(); }
     const PageHistory& history() const { return m_navigator.history(); }
-    // Walks the history: back, forward, to an index.
-    HtmlNavigator& navigator() { return m_navigator; }
+    // Walks the history; false when there is no page that way.
+    bool goBack() { return m_navigator.goBack(); }
+    bool goForward() { return m_navigator.goForward(); }
+    bool goToHistory(int index) { return m_navigator.goTo(index); }
     bool processing() const { return m_processing; }
     int documentHeight() const { return m_documentHeight; }
     int documentWidth() const { return m_documentWidth; }
     int selStart() const;
     int selLength() const;
-    QString selText() const { return m_root.selectedText(); }
-    TDocumentRoot& documentRoot() { return m_root; }
-    TPaintPanel* paintPanel() const { return m_paintPanel; }
-    QScrollBar* vScrollBar() const { return m_vScrollBar; }
-    QScrollBar* hScrollBar() const { return m_hScrollBar; }
-    QFrame* borderPanel() const { return m_borderPanel; }
-    const ScrollArrangement& arrangement() const { return m_arrangement; }
+    QString selText() const { return m_root.textBetween(m_state.selectionStart(), m_state.selectionEnd()); }
 
 protected:
+    friend class HtmlViewHost;
+    friend class FormEditor;
+    friend class HtmlViewTestAccess;  // test support, under tests/html
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Scroll { Invalidate, MovePixels };
+    using Scroll = HtmlScroller::Scroll;
     struct DocumentPlace {
         int section = 0;
         int offset = 0;
@@ -182,6 +194,7 @@ private:
 
     // HtmlPointerHost
     TDocumentRoot& document() override { return m_root; }
+    HtmlViewState& viewState() override { return m_state; }
     QPointF toDocument(QPointF surfacePoint) const override;
     QRect toSurface(const QRect& documentRect) const override;
     int viewHeight() const override { return height(); }
@@ -214,6 +227,7 @@ private:
     void loadFile(const QString& name, THtmlFileType type);
     void parseText(const QString& text, bool asPlainText);
     void reformatKeepingPlace();
+    int formatWidth() const;
     void formatDocument();
     void arrangeScrollBars();
     void applyFrameRule();
@@ -221,7 +235,6 @@ private:
     void addVisited(const QString& target);
     QString linkTarget(int linkIndex) const;
     void recordHistory(const HistoryPage& oldPage);
-    void handleMeta(const QString& httpEquiv, const QString& name, const QString& content);
     void requestSoundStop();
     void setVerticalPosition(int position, Scroll how);
     void setHorizontalPosition(int position);
@@ -230,24 +243,16 @@ private:
     void afterSizeChange();
     void busySetter(const std::function<void()>& change);
     LinkContext linkContext() const;
-    // Form controls (HtmlViewForms.cpp).
-    void startEditing(int index);
-    void stopEditing();
-    void placeEditor();
-    void chooseFromList(int index);
-    void submitForm(int form, int submitter, QPoint imagePoint);
-    void repaintFormControl(int index);
 
     TDocumentRoot m_root;
+    HtmlViewState m_state;  // what is shown over the page
     THtmlParser m_parser;
     QFrame* m_borderPanel = nullptr;
     TPaintPanel* m_paintPanel = nullptr;
-    QScrollBar* m_vScrollBar = nullptr;
-    QScrollBar* m_hScrollBar = nullptr;
+    HtmlScroller* m_scroller = nullptr;  // owned by this widget
     std::unique_ptr<HtmlPointer> m_pointer;
-    QWidget* m_editor = nullptr;  // the field being typed into, over its control
-    int m_editing = -1;           // its control
-    int m_thickness = 16;
+    std::unique_ptr<HtmlViewHost> m_host;  // the engine's view of this control
+    std::unique_ptr<FormEditor> m_formEditor;
 
     DocumentDefaults m_defaults;
     bool m_viewImages = true;
@@ -270,9 +275,6 @@ private:
     int m_documentWidth = 0;
     int m_leftMargin = 10;  // the margins in effect
     int m_topMargin = 5;
-    int m_vPos = 0;
-    int m_hPos = 0;
-    ScrollArrangement m_arrangement;
     QPixmap m_backgroundTile;
     bool m_processing = false;
     bool m_formatting = false;

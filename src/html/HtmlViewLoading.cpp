@@ -3,7 +3,9 @@
 
 #include "HtmlView.h"
 
+#include "FormEditor.h"
 #include "HtmlPointer.h"
+#include "HtmlViewHost.h"
 #include "ImageCache.h"
 #include "PageEncoding.h"
 #include "platform/AppError.h"
@@ -66,7 +68,7 @@ void THtmlView::loadTextFile(const QString& fileName)
 
 void THtmlView::loadFile(const QString& name, THtmlFileType type)
 {
-    const AnchorSplit split = splitAnchor(name);
+    const AnchorSplit split = QFileInfo(name).isFile() ? AnchorSplit{name, QString()} : splitAnchor(name);
     const QString file = split.file;
     const QString previous = m_currentFile;
     {
@@ -85,10 +87,9 @@ void THtmlView::loadFile(const QString& name, THtmlFileType type)
             throw AppError(QStringLiteral("Can't locate file: ") + file, ErrorKind::InputOutput);
         QString text;
         if (type == THtmlFileType::ImgType) {
-            // A file URL, so that the name is read as it stands: no server
-            // root, and escapes that decode back to the file's own name.
-            const QString url = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
-            text = QStringLiteral("<img src=\"") + url.toHtmlEscaped() + QStringLiteral("\">");
+            // The file name itself, which the pictures' expansion takes as
+            // it stands (no escapes, no server root).
+            text = QStringLiteral("<img src=\"") + info.absoluteFilePath().toHtmlEscaped() + QStringLiteral("\">");
         } else {
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
@@ -127,14 +128,18 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         ~Leave() { view->setProcessing(wasBusy); }
     } leave{this, wasBusy};
 
-    stopEditing();
+    m_formEditor->stopEditing();
     m_navigator.clearRefresh();
+    // The old document goes first: switching pictures on a shown page
+    // resolves all of them again.
+    m_root.clear();
+    m_state.reset();
     m_root.setDefaults(m_defaults);
     m_root.setViewImages(m_viewImages);
-    m_root.clear();
     ImageCache::instance().age(m_imageCacheCount);
     m_leftMargin = m_marginWidth;
     m_topMargin = m_marginHeight;
+    m_root.expectWidth(formatWidth());
     m_documentHeight = 0;
     m_documentWidth = 0;
     m_pointer->resetSelectionAnchor();
@@ -148,7 +153,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
         m_baseTarget.clear();
         m_root.loadPlainText(text);
     } else {
-        const ParsedPage page = m_parser.parseHtml(text);
+        const ParsedPage page = m_parser.parseHtml(text, *m_host);
         m_title = page.title;
         m_base = page.base;
         m_baseTarget = page.baseTarget;
@@ -169,7 +174,7 @@ void THtmlView::reformatKeepingPlace()
     if (m_processing || m_root.isEmpty())
         return;
     const DocumentPlace at = place();
-    const int h = m_hPos;
+    const int h = m_scroller->hPos();
     formatDocument();
     restorePlace(at);
     setHorizontalPosition(h);
@@ -180,9 +185,10 @@ void THtmlView::ClearDocument()
 {
     if (m_processing)
         return;
-    stopEditing();
+    m_formEditor->stopEditing();
     m_root.setDefaults(m_defaults);
     m_root.clear();
+    m_state.reset();
     m_title.clear();
     m_base.clear();
     m_baseTarget.clear();
@@ -190,12 +196,10 @@ void THtmlView::ClearDocument()
     m_linkTargets.clear();
     m_documentHeight = 0;
     m_documentWidth = 0;
-    m_vPos = 0;
-    m_hPos = 0;
+    m_scroller->reset();
     m_pointer->resetSelectionAnchor();
     arrangeScrollBars();
-    m_vScrollBar->hide();
-    m_hScrollBar->hide();
+    m_scroller->reset();
     requestSoundStop();
     m_paintPanel->update();
 }
@@ -204,14 +208,6 @@ void THtmlView::requestSoundStop()
 {
     if (OnSoundRequest)
         OnSoundRequest(QString(), 0, true);
-}
-
-void THtmlView::handleMeta(const QString& httpEquiv, const QString& name, const QString& content)
-{
-    if (OnMeta)
-        OnMeta(httpEquiv, name, content);
-    if (OnMetaRefresh)
-        m_navigator.noteMeta(httpEquiv, content);
 }
 
 bool THtmlView::ScrollToAnchor(const QString& name)
@@ -253,7 +249,7 @@ void THtmlView::markVisitedLinks()
         visited.insert(entry.toUpper());
     for (int i = 0; i < m_root.links().size(); ++i)
         if (visited.contains(linkTarget(i)))
-            m_root.setVisited(i, true);
+            m_state.setVisited(i, true);
 }
 
 void THtmlView::addVisited(const QString& target)
@@ -264,7 +260,7 @@ void THtmlView::addVisited(const QString& target)
     bool marked = false;
     for (int i = 0; i < m_root.links().size(); ++i) {
         if (linkTarget(i) == upper) {
-            m_root.setVisited(i, true);
+            m_state.setVisited(i, true);
             marked = true;
         }
     }

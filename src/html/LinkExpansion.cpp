@@ -1,5 +1,7 @@
 #include "LinkExpansion.h"
 
+#include "platform/Windows1252.h"
+
 #include <QByteArray>
 #include <QDir>
 
@@ -86,7 +88,7 @@ QString decodeLinkEscapes(const QString& reference)
     QByteArray pending;  // decoded bytes, read as UTF-8 once a run ends
     auto flush = [&] {
         if (!pending.isEmpty()) {
-            out += QString::fromUtf8(pending);
+            out += decodeUtf8OrWindows1252(pending);
             pending.clear();
         }
     };
@@ -140,7 +142,9 @@ QString ExpandLinkFileName(const QString& reference, const LinkContext& context)
 
 AnchorSplit splitAnchor(const QString& name)
 {
-    const qsizetype hash = name.indexOf(QLatin1Char('#'));
+    // A "#" in a folder name is part of the name.
+    const qsizetype lastPart = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype hash = name.indexOf(QLatin1Char('#'), lastPart);
     if (hash < 0)
         return {name, QString()};
     return {name.left(hash), name.mid(hash, 256)};
@@ -152,7 +156,7 @@ QString linkExtension(const QString& fileName)
     const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     if (dot < 0 || dot < slash)
         return QString();
-    return fileName.mid(dot).toUpper();
+    return fileName.mid(dot, 5).toUpper();
 }
 
 bool isPageExtension(const QString& upperExtension)

@@ -44,7 +44,5 @@ QString decodePage(const QByteArray& bytes, PageKind kind)
                 return decoder.decode(bytes);
         }
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    return decodeUtf8OrWindows1252(bytes);
 }

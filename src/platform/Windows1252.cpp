@@ -1,5 +1,7 @@
 #include "platform/Windows1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace {
@@ -56,4 +58,34 @@ bool isWindows1252(const QString& text)
             return false;
     }
     return true;
+}
+
+QString decodeUtf8OrWindows1252(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
+
+QString decodePercentEscapes(const QString& text)
+{
+    const auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+    };
+    QString out;
+    QByteArray run;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 2 < text.size() && hex(text.at(i + 1)) >= 0 && hex(text.at(i + 2)) >= 0) {
+            run.append(char(hex(text.at(i + 1)) * 16 + hex(text.at(i + 2))));
+            i += 2;
+            continue;
+        }
+        if (!run.isEmpty()) {
+            out += decodeUtf8OrWindows1252(run);
+            run.clear();
+        }
+        out += text.at(i);
+    }
+    return out + decodeUtf8OrWindows1252(run);
 }

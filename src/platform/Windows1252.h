@@ -15,5 +15,13 @@ QString decodeWindows1252(const char* bytes, int length);
 // Characters outside the code page become "?".
 QByteArray encodeWindows1252(const QString& text);
 
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252: how text of
+// unknown origin (an old page, an escaped file name) is read.
+QString decodeUtf8OrWindows1252(const QByteArray& bytes);
+
+// Decodes every "%" followed by two hexadecimal digits; each run of escapes
+// is read by decodeUtf8OrWindows1252. Any other "%" stays.
+QString decodePercentEscapes(const QString& text);
+
 // True when every character of `text` has a byte in the code page.
 bool isWindows1252(const QString& text);

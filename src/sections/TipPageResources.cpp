@@ -7,6 +7,7 @@
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
+#include "platform/Windows1252.h"
 #include "sections/SectionHost.h"
 
 #include <QFileInfo>
@@ -35,7 +36,7 @@ std::optional<TipPageResources::Reference> TipPageResources::relativeReference(c
     if (text.isEmpty() || text.contains(QLatin1Char(':')) || text.startsWith(QLatin1Char('/')) ||
         text.startsWith(QLatin1Char('\\')))
         return std::nullopt;
-    text = QUrl::fromPercentEncoding(text.toUtf8());
+    text = decodePercentEscapes(text);
     text.replace(QLatin1Char('/'), QLatin1Char('\\'));
     // A reference that climbs out of the Tips folder is no tip content.
     for (const QString& part : text.split(QLatin1Char('\\')))

@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "platform/AppError.h"
@@ -51,10 +52,10 @@ TEST(HtmlViewBadInput, ShowsWhatItCanOfBrokenPages)
         view.LoadDocumentFile(folder.write(p.name, p.bytes));
         EXPECT_EQ(view.currentFile(), folder.path(p.name)) << p.name;
         if (p.shows) {
-            EXPECT_TRUE(view.documentRoot().plainText().contains(p.shows)) << p.name;
+            EXPECT_TRUE(HtmlViewTestAccess::documentRoot(view).plainText().contains(p.shows)) << p.name;
         }
         if (p.shows) {
-            EXPECT_TRUE(hasInk(view.paintPanel()->grab().toImage())) << p.name << ": nothing drawn";
+            EXPECT_TRUE(hasInk(HtmlViewTestAccess::paintPanel(view)->grab().toImage())) << p.name << ": nothing drawn";
         }
     }
     EXPECT_THROW(view.LoadDocumentFile(folder.path("nul") + QChar(0) + "name.htm"), AppError);
@@ -80,9 +81,9 @@ TEST(HtmlViewBadInput, CopesWithRealPagesOnThisMachine)
     for (const QString& page : pages) {
         view.LoadDocumentFile(page);
         EXPECT_GT(view.documentHeight(), view.MarginHeight()) << qPrintable(page);
-        EXPECT_FALSE(view.documentRoot().plainText().trimmed().isEmpty()) << qPrintable(page);
-        for (int i = 0; i < view.documentRoot().links().size() && i < 3; ++i)
-            view.ExpandLinkFileName(view.documentRoot().links().at(i).href);
-        EXPECT_TRUE(hasInk(view.paintPanel()->grab().toImage())) << qPrintable(page) << ": nothing drawn";
+        EXPECT_FALSE(HtmlViewTestAccess::documentRoot(view).plainText().trimmed().isEmpty()) << qPrintable(page);
+        for (int i = 0; i < HtmlViewTestAccess::documentRoot(view).links().size() && i < 3; ++i)
+            view.ExpandLinkFileName(HtmlViewTestAccess::documentRoot(view).links().at(i).href);
+        EXPECT_TRUE(hasInk(HtmlViewTestAccess::paintPanel(view)->grab().toImage())) << qPrintable(page) << ": nothing drawn";
     }
 }

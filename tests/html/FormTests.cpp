@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ struct FormPage {
     }
     QPoint centreOf(int control)
     {
-        const QRect r = view.documentRoot().formControlRect(control);
+        const QRect r = HtmlViewTestAccess::documentRoot(view).formControlRect(control);
         return r.center() + QPoint(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
     }
     void click(int control) { clickAt(view, centreOf(control)); }
@@ -53,8 +54,8 @@ struct FormPage {
 TEST(HtmlForms, SubmissionIsDeferredAndCarriesTheDataSetInDocumentOrder)
 {
     FormPage page;
-    ASSERT_EQ(page.view.documentRoot().forms().count(), Help + 1);
-    EXPECT_FALSE(page.view.documentRoot().plainText().contains("BeginnerIntermediate")) << "options are inside the control";
+    ASSERT_EQ(HtmlViewTestAccess::documentRoot(page.view).forms().count(), Help + 1);
+    EXPECT_FALSE(HtmlViewTestAccess::documentRoot(page.view).plainText().contains("BeginnerIntermediate")) << "options are inside the control";
     page.click(Go);
     EXPECT_TRUE(page.submitted.empty()) << "not inside the click's own handler";
     QApplication::processEvents();
@@ -68,8 +69,8 @@ TEST(HtmlForms, ControlsWorkByMouseAndKeyboard)
 {
     FormPage page;
     THtmlView& view = page.view;
-    sendMouse(view.paintPanel(), QEvent::MouseMove, page.centreOf(Tips), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(view.paintPanel()->cursor().shape(), Qt::PointingHandCursor);
+    sendMouse(HtmlViewTestAccess::paintPanel(view), QEvent::MouseMove, page.centreOf(Tips), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(view)->cursor().shape(), Qt::PointingHandCursor);
 
     page.click(Tips);
     page.click(News);

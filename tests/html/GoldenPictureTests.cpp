@@ -40,16 +40,20 @@ QImage renderPage(const QString& page)
     defaults.background = Qt::white;
     TDocumentRoot root;
     root.setDefaults(defaults);
-    DocumentPictures::Host host;
-    host.expand = [&](const QString& source) { return folder + QLatin1Char('/') + source; };
-    root.pictures().setHost(host);
+    // Pictures are files beside the page.
+    struct FolderHost : HtmlDocumentHost {
+        QString folder;
+        QString expandReference(const QString& source) const override { return folder + QLatin1Char('/') + source; }
+    } host;
+    host.folder = folder;
+    root.setHost(&host);
     THtmlParser parser;
-    root.loadHtml(parser.parseHtml(QString::fromUtf8(file.readAll())));
+    root.loadHtml(parser.parseHtml(QString::fromUtf8(file.readAll()), host));
     const TDocumentRoot::Formatted formatted = root.format(kWidth);
     QImage image(kWidth, std::max(1, formatted.height), QImage::Format_RGB32);
     image.fill(root.pageColor());
     QPainter painter(&image);
-    root.draw(painter, QRectF(image.rect()));
+    root.draw(painter, QRectF(image.rect()), HtmlViewState());
     return image;
 }
 

@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "html/PageHistory.h"
@@ -113,7 +114,7 @@ TEST(HtmlViewHistory, BackAndForwardReopenPagesAtTheirPlace)
     int changes = 0;
     view.OnHistoryChange = [&] { ++changes; };
     view.setHistoryMaxCount(10);
-    HtmlNavigator& navigator = view.navigator();
+    HtmlNavigator& navigator = HtmlViewTestAccess::navigator(view);
     view.LoadDocumentFile(one);
     EXPECT_FALSE(navigator.canGoBack());
     view.LoadDocumentFile(two);

@@ -1,5 +1,6 @@
 #include "PageFolder.h"
 
+#include "html/HtmlEntities.h"
 #include "html/HtmlParser.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +30,26 @@ TEST(HtmlParser, ReadsTitleBaseLinksColoursAndPictures)
 
 TEST(HtmlParser, CallsMetaSoundScriptAndIncludeHandlers)
 {
+    struct Recorder : HtmlDocumentHost {
+        QStringList calls;
+        void meta(const QString& h, const QString& n, const QString& c) override { calls << "meta:" + h + "|" + n + "|" + c; }
+        void sound(const QString& src, int loop, bool terminate) override
+        {
+            calls << QString("sound:%1|%2|%3").arg(src).arg(loop).arg(terminate ? "true" : "false");
+        }
+        void script(const QString& n, const QString& l, const QString& s) override { calls << "script:" + n + "|" + l + "|" + s; }
+        void include(const QString& command, const QStringList& params, QString& text) override
+        {
+            calls << "include:" + command + "|" + params.join(',');
+            text = "<b>included</b>";
+        }
+    } host;
     THtmlParser parser;
-    QStringList calls;
-    parser.onMeta = [&](const QString& h, const QString& n, const QString& c) { calls << "meta:" + h + "|" + n + "|" + c; };
-    parser.onSound = [&](const QString& src, int loop, bool terminate) {
-        calls << QString("sound:%1|%2|%3").arg(src).arg(loop).arg(terminate ? "true" : "false");
-    };
-    parser.onScript = [&](const QString& n, const QString& l, const QString& s) { calls << "script:" + n + "|" + l + "|" + s; };
-    parser.onInclude = [&](const QString& command, const QStringList& params, QString& text) {
-        calls << "include:" + command + "|" + params.join(',');
-        text = "<b>included</b>";
-    };
     const ParsedPage page = parser.parseHtml(
         "<meta http-equiv=\"Refresh\" content=\"5; URL=next.htm\"><meta name=author content='Me'>"
         "<bgsound src=tune.wav loop=3><script language=JavaScript name=s1>x=1</script>"
-        "before <!--#date format=\"%d %m\" zone=utc--> after");
-    EXPECT_EQ(calls, QStringList({"meta:Refresh||5; URL=next.htm", "meta:|author|Me", "sound:tune.wav|3|false",
+        "before <!--#date format=\"%d %m\" zone=utc--> after", host);
+    EXPECT_EQ(host.calls, QStringList({"meta:Refresh||5; URL=next.htm", "meta:|author|Me", "sound:tune.wav|3|false",
                                   "script:s1|JavaScript|x=1", "include:date|format=%d %m,zone=utc"}));
     EXPECT_TRUE(page.html.endsWith("before <b>included</b> after"));
 }
@@ -60,5 +65,5 @@ TEST(HtmlParser, SurvivesBrokenMarkup)
         const ParsedPage page = parser.parseHtml(text);
         EXPECT_EQ(page.html, QString(text)) << text;
     }
-    EXPECT_EQ(THtmlParser::decodeEntities("&#65;&#x42;&lt;&bogus;&#0;"), "AB<&bogus;&#0;");
+    EXPECT_EQ(decodeHtmlEntities("&#65;&#x42;&lt;&bogus;&#0;"), "AB<&bogus;&#0;");
 }

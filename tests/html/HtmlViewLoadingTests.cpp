@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "platform/AppError.h"
@@ -17,7 +18,7 @@ TEST(HtmlViewLoading, AnchorInTheNameScrollsToItIgnoringCase)
     view.LoadDocumentFile(page + "#middle");
     EXPECT_EQ(view.currentFile(), page);
     EXPECT_EQ(view.documentTitle(), "Long");
-    const int anchorY = view.documentRoot().anchorY("MIDDLE");
+    const int anchorY = HtmlViewTestAccess::documentRoot(view).anchorY("MIDDLE");
     ASSERT_GT(anchorY, 1000);
     EXPECT_EQ(view.vScrollBarPosition(), anchorY);
     EXPECT_TRUE(view.VisitedList().contains(page + "#middle"));
@@ -67,7 +68,7 @@ TEST(HtmlViewLoading, MissingFileRaisesAndKeepsTheOldDocument)
     EXPECT_FALSE(view.processing());
     EXPECT_EQ(view.currentFile(), page);
     EXPECT_EQ(view.documentTitle(), "Old");
-    EXPECT_TRUE(view.documentRoot().plainText().contains("kept"));
+    EXPECT_TRUE(HtmlViewTestAccess::documentRoot(view).plainText().contains("kept"));
     EXPECT_THROW(view.LoadDocumentFile(folder.path("")), AppError) << "a folder is no file";
 }
 
@@ -95,8 +96,8 @@ TEST(HtmlViewLoading, LinkClicksLoadPagesShowPicturesAndIgnoreOtherFiles)
     EXPECT_EQ(view.VisitedList().value(0), folder.path("other.htm"));
 
     view.LoadDocumentFile(start);
-    EXPECT_TRUE(view.documentRoot().isVisited(0)) << "links to visited pages are marked";
-    EXPECT_FALSE(view.documentRoot().isVisited(1));
+    EXPECT_TRUE(HtmlViewTestAccess::viewState(view).isVisited(0)) << "links to visited pages are marked";
+    EXPECT_FALSE(HtmlViewTestAccess::viewState(view).isVisited(1));
     clickAt(view, linkPoint(view, 1));
     EXPECT_EQ(view.currentFile(), folder.path("pics/pic.png"));
     EXPECT_EQ(view.currentFileType(), THtmlFileType::ImgType);
@@ -119,19 +120,19 @@ TEST(HtmlViewLoading, VerticalStyleShowsOnlyTheVerticalBarAndOnlyWhenNeeded)
     view.resize(300, 200);
     view.show();
     view.LoadDocumentFile(shortPage);
-    EXPECT_FALSE(view.vScrollBar()->isVisible());
-    EXPECT_FALSE(view.hScrollBar()->isVisible());
-    EXPECT_EQ(view.paintPanel()->geometry(), QRect(1, 1, 298, 198));
+    EXPECT_FALSE(HtmlViewTestAccess::vScrollBar(view)->isVisible());
+    EXPECT_FALSE(HtmlViewTestAccess::hScrollBar(view)->isVisible());
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(view)->geometry(), QRect(1, 1, 298, 198));
     view.LoadDocumentFile(tallPage);
-    EXPECT_TRUE(view.vScrollBar()->isVisible());
-    EXPECT_FALSE(view.hScrollBar()->isVisible());
+    EXPECT_TRUE(HtmlViewTestAccess::vScrollBar(view)->isVisible());
+    EXPECT_FALSE(HtmlViewTestAccess::hScrollBar(view)->isVisible());
     EXPECT_GT(view.documentWidth(), 300);
 
     view.setScrollBars(TScrollStyle::ssBoth);
-    EXPECT_TRUE(view.hScrollBar()->isVisible());
+    EXPECT_TRUE(HtmlViewTestAccess::hScrollBar(view)->isVisible());
     view.ClearDocument();
-    EXPECT_FALSE(view.vScrollBar()->isVisible());
-    EXPECT_FALSE(view.hScrollBar()->isVisible());
+    EXPECT_FALSE(HtmlViewTestAccess::vScrollBar(view)->isVisible());
+    EXPECT_FALSE(HtmlViewTestAccess::hScrollBar(view)->isVisible());
 }
 
 TEST(HtmlViewLoading, SettersClampTheirValues)
@@ -163,13 +164,13 @@ TEST(HtmlViewLoading, FrameFollowsBorderStyleAndFocus)
     THtmlView view;
     view.show();
     view.clearFocus();
-    EXPECT_EQ(view.borderPanel()->frameStyle(), int(QFrame::NoFrame)) << "htFocused without focus";
-    EXPECT_EQ(view.paintPanel()->pos(), QPoint(1, 1));
+    EXPECT_EQ(HtmlViewTestAccess::borderPanel(view)->frameStyle(), int(QFrame::NoFrame)) << "htFocused without focus";
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(view)->pos(), QPoint(1, 1));
     view.setBorderStyle(THTMLBorderStyle::htSingle);
-    EXPECT_NE(view.borderPanel()->frameStyle(), int(QFrame::NoFrame));
+    EXPECT_NE(HtmlViewTestAccess::borderPanel(view)->frameStyle(), int(QFrame::NoFrame));
     view.setBorderStyle(THTMLBorderStyle::htNone);
-    EXPECT_FALSE(view.borderPanel()->isVisible());
-    EXPECT_EQ(view.paintPanel()->pos(), QPoint(0, 0));
+    EXPECT_FALSE(HtmlViewTestAccess::borderPanel(view)->isVisible());
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(view)->pos(), QPoint(0, 0));
 }
 
 TEST(HtmlViewLoading, ResizeKeepsTheContentInView)
@@ -183,7 +184,7 @@ TEST(HtmlViewLoading, ResizeKeepsTheContentInView)
     const quint32 before = view.position();
     view.resize(250, 300);
     EXPECT_EQ(view.position(), before);
-    EXPECT_EQ(view.vScrollBarPosition(), view.documentRoot().anchorY("MIDDLE"));
+    EXPECT_EQ(view.vScrollBarPosition(), HtmlViewTestAccess::documentRoot(view).anchorY("MIDDLE"));
     view.setPosition(0);
     EXPECT_EQ(view.vScrollBarPosition(), 0);
     view.setPosition(before);
@@ -222,11 +223,11 @@ TEST(HtmlViewLoading, TextAndPlainTextDocuments)
     view.OnSoundRequest = [&](const QString& src, int, bool terminate) { sounds.append({src, terminate}); };
     view.loadTextFile(text);
     EXPECT_EQ(view.currentFileType(), THtmlFileType::TextType);
-    EXPECT_TRUE(view.documentRoot().plainText().contains("<b>not bold</b>"));
+    EXPECT_TRUE(HtmlViewTestAccess::documentRoot(view).plainText().contains("<b>not bold</b>"));
     view.ParseDocumentText("<bgsound src=a.wav><p>from a string</p>", false);
-    EXPECT_EQ(view.documentRoot().plainText().trimmed(), "from a string");
+    EXPECT_EQ(HtmlViewTestAccess::documentRoot(view).plainText().trimmed(), "from a string");
     view.ClearDocument();
-    EXPECT_TRUE(view.documentRoot().isEmpty());
+    EXPECT_TRUE(HtmlViewTestAccess::documentRoot(view).isEmpty());
     const QList<QPair<QString, bool>> expected = {{"", true}, {"", true}, {"a.wav", false}, {"", true}};
     EXPECT_EQ(sounds, expected);
 }
@@ -235,16 +236,67 @@ TEST(HtmlViewLoading, LocalStyleSheetsApplyAndNothingIsFetched)
 {
     PageFolder folder;
     folder.write("css/style.css", "p.note { color: #00a000; font-weight: bold }\n.wide { font-size: 30pt }");
+    // Where a remote name would land if it were taken as a relative file
+    // name: reading it would be fetching the remote sheet.
+    folder.write("http:/127.0.0.1:9/remote.css", "p { color: #a00000 }");
+    folder.write("ftp:/host/remote.css", "p { color: #a00000 }");
     const QString page = folder.write("page.htm",
         "<html><head><link rel=\"stylesheet\" href=\"css/style.css\">"
-        "<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/remote.css\"></head>"
+        "<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/remote.css\">"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"ftp://host/remote.css\"></head>"
         "<body><p class=\"note\">noted</p><p>plain</p></body></html>");
     THtmlView view;
     view.LoadDocumentFile(page);
-    QTextCursor cursor(const_cast<QTextDocument*>(view.documentRoot().textDocument()));
+    QTextCursor cursor(const_cast<QTextDocument*>(HtmlViewTestAccess::documentRoot(view).textDocument()));
     cursor.setPosition(2);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 160, 0));
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
     cursor.setPosition(int(QStringLiteral("noted\npl").size()));
     EXPECT_NE(cursor.charFormat().foreground().color(), QColor(0, 160, 0));
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(160, 0, 0)) << "no remote sheet is read";
+}
+
+TEST(HtmlViewLoading, AHashInAFolderNameIsPartOfTheName)
+{
+    PageFolder folder;
+    folder.writePicture("tmp #1/red.png", 40, 30);
+    folder.write("tmp #1/other.htm", "<title>Other</title><p>other</p>");
+    const QString page = folder.write("tmp #1/page.htm",
+        longPage(300, "<p><img src=\"red.png\"> <a href=\"other.htm\">other</a></p>"));
+    const QString hashed = folder.write("tmp #1/a#b.htm", "<title>Hashed</title><p>whole name</p>");
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    view.LoadDocumentFile(page);
+    EXPECT_EQ(view.currentFile(), page);
+    EXPECT_EQ(view.documentTitle(), "Long");
+    EXPECT_EQ(HtmlViewTestAccess::paintPanel(view)->grab().toImage().pixelColor(view.MarginWidth() + 20, view.MarginHeight() + 15),
+              QColor(200, 30, 30));
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.currentFile(), folder.path("tmp #1/other.htm"));
+
+    view.LoadDocumentFile(page + "#Middle");
+    EXPECT_EQ(view.currentFile(), page);
+    EXPECT_GT(view.vScrollBarPosition(), 1000);
+    view.LoadDocumentFile(hashed);
+    EXPECT_EQ(view.documentTitle(), "Hashed") << "a file whose own name holds a \"#\"";
+}
+
+TEST(HtmlViewLoading, LinkExtensionsAreCutToFiveCharacters)
+{
+    PageFolder folder;
+    const QString start = folder.write("start.htm",
+        "<p><a href=\"next.htmlx\">page</a></p><p><a href=\"pic.jpegz\">picture</a></p>");
+    folder.write("next.htmlx", "<title>Next</title><p>next</p>");
+    folder.writePicture("pic.jpegz", 10, 10, "PNG");
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    view.LoadDocumentFile(start);
+    clickAt(view, linkPoint(view, 0));
+    EXPECT_EQ(view.documentTitle(), "Next");
+    view.LoadDocumentFile(start);
+    clickAt(view, linkPoint(view, 1));
+    EXPECT_EQ(view.currentFile(), folder.path("pic.jpegz"));
+    EXPECT_EQ(view.currentFileType(), THtmlFileType::ImgType);
 }

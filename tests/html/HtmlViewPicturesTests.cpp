@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "html/ImageCache.h"
@@ -18,7 +19,7 @@ const QByteArray kAnimatedGif(
 
 QColor panelPixel(THtmlView& view, QPoint at)
 {
-    return view.paintPanel()->grab().toImage().pixelColor(at);
+    return HtmlViewTestAccess::paintPanel(view)->grab().toImage().pixelColor(at);
 }
 
 QPoint panelPoint(THtmlView& view, const QRect& documentRect)
@@ -41,9 +42,9 @@ TEST(HtmlViewPictures, MissingAndBrokenPicturesBecomePlaceholders)
     std::vector<THtmlImage> clicked;
     view.OnImageClick = [&](const THtmlImage& image, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { clicked.push_back(image); };
     view.LoadDocumentFile(page);
-    EXPECT_TRUE(view.documentRoot().plainText().contains("d"));
+    EXPECT_TRUE(HtmlViewTestAccess::documentRoot(view).plainText().contains("d"));
 
-    TDocumentRoot& root = view.documentRoot();
+    TDocumentRoot& root = HtmlViewTestAccess::documentRoot(view);
     const QString text = root.plainText();
     std::vector<THtmlImage> images;
     for (int i = 0; i < text.size(); ++i)
@@ -130,7 +131,7 @@ TEST(HtmlViewPictures, AnimatedPicturesStepWhileVisible)
     }, 5000));
     view.hide();
     QTest::qWait(200);
-    EXPECT_FALSE(view.documentRoot().pictures().animating()) << "a hidden picture stops stepping";
+    EXPECT_FALSE(HtmlViewTestAccess::documentRoot(view).pictures().animating()) << "a hidden picture stops stepping";
 }
 
 TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)
@@ -157,4 +158,45 @@ TEST(HtmlViewPictures, BackgroundPictureIsTiledToTheScrollOffsets)
 
     view.setViewImages(false);
     EXPECT_EQ(panelPixel(view, leftMargin + QPoint(0, 2)), QColor(Qt::red)) << "only the page colour";
+}
+
+TEST(HtmlViewPictures, ALoadAsksOnlyForTheNewPagesPictures)
+{
+    PageFolder folder;
+    folder.writePicture("old.png", 10, 10);
+    folder.writePicture("new.png", 10, 10);
+    const QString first = folder.write("first.htm", "<p><img src=\"old.png\"></p>");
+    const QString second = folder.write("second.htm", "<p><img src=\"new.png\"></p>");
+    THtmlView view;
+    QStringList asked;
+    view.OnImageRequest = [&](const QString& src, std::optional<QByteArray>&) { asked << src; };
+    view.LoadDocumentFile(first);
+    EXPECT_EQ(asked, QStringList({"old.png"}));
+    asked.clear();
+    view.LoadDocumentFile(second);
+    EXPECT_EQ(asked, QStringList({"new.png"})) << "the previous page's pictures are not fetched again";
+}
+
+TEST(HtmlViewPictures, APictureDocumentHandsItsFileNameAsTheSource)
+{
+    PageFolder folder;
+    // The name reads as it stands: no escapes, no server root, "#" kept.
+    const QString picture = folder.writePicture("tips #2/my %41 pic.png", 30, 20);
+    THtmlView view;
+    view.resize(300, 200);
+    view.show();
+    view.setServerRoot("/nowhere");
+    QStringList asked;
+    view.OnImageRequest = [&](const QString& src, std::optional<QByteArray>&) { asked << src; };
+    std::vector<THtmlImage> clicked;
+    view.OnImageClick = [&](const THtmlImage& image, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { clicked.push_back(image); };
+    view.LoadPictureFile(picture);
+    EXPECT_EQ(view.currentFile(), picture);
+    EXPECT_EQ(asked, QStringList({picture}));
+    const QPoint centre(view.MarginWidth() + 15, view.MarginHeight() + 10);
+    EXPECT_EQ(panelPixel(view, centre), QColor(200, 30, 30));
+    clickAt(view, centre);
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].source, picture);
+    EXPECT_EQ(clicked[0].fileName, picture);
 }

@@ -31,6 +31,8 @@ TEST(ExpandLinkFileName, FollowsTheReferenceRules)
         {"dir/a%zzb%20c.htm", &page, "/pages/tips/dir/a%zzb%20c.htm"},  // stops at a bad pair
         {"%20dir/x.htm", &page, "/pages/tips/%20dir/x.htm"},  // a leading "%" stays
         {"dir/caf%C3%A9.htm", &page, "/pages/tips/dir/caf\u00e9.htm"},
+        {"dir/caf%E9.htm", &page, "/pages/tips/dir/caf\u00e9.htm"},  // not UTF-8: Windows-1252
+        {"dir/%E9t%C3%A9-%80.htm", &page, "/pages/tips/dir/\u00e9t\u00e9-\u20ac.htm"},  // each run on its own
         {"file:///home/user/page.htm", &rooted, "/home/user/page.htm"},
         {"FILE:///home/user/a%20b.htm", &page, "/home/user/a b.htm"},
         {"../up.htm", &page, "/pages/up.htm"},
@@ -56,9 +58,15 @@ TEST(ExpandLinkFileName, SplitsAnchorsAndClassifiesExtensions)
     EXPECT_EQ(splitAnchor("page.htm#a#b").anchor, "#a#b");
     EXPECT_EQ(splitAnchor("page.htm").anchor, "");
     EXPECT_EQ(splitAnchor("p#" + QString(400, 'x')).anchor.size(), 256);
+    // A "#" in a folder name is part of the name: only the last part is split.
+    EXPECT_EQ(splitAnchor("/tmp/a#1/page.htm#Name").file, "/tmp/a#1/page.htm");
+    EXPECT_EQ(splitAnchor("/tmp/a#1/page.htm#Name").anchor, "#Name");
+    EXPECT_EQ(splitAnchor("C:\\a#1\\page.htm").anchor, "");
 
     EXPECT_EQ(linkExtension("/a/b.Html"), ".HTML");
     EXPECT_EQ(linkExtension("/a.b/c"), "");
+    EXPECT_EQ(linkExtension("/a/b.htmlx"), ".HTML") << "cut to five characters";
+    EXPECT_EQ(linkExtension("/a/b.jpegz"), ".JPEG");
     EXPECT_TRUE(isPageExtension(".HTM"));
     EXPECT_FALSE(isPageExtension(".HTMLX"));
     EXPECT_TRUE(isPictureExtension(".JPEG"));

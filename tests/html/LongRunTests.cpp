@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "html/LongRunBreaker.h"
@@ -49,19 +50,19 @@ TEST(LongRunBreaker, BreaksNeverShowInTextOrSelectionPositions)
     view.resize(400, 300);
     view.show();
     view.LoadDocumentFile(page);
-    TDocumentRoot& root = view.documentRoot();
+    TDocumentRoot& root = HtmlViewTestAccess::documentRoot(view);
     EXPECT_EQ(root.plainText(), QStringLiteral("before\n") + run + QStringLiteral("\nafter the blob"));
     EXPECT_GT(view.documentHeight(), 20000 / 60 * 10) << "the run wraps into many lines";
 
     // Selecting the last word gives the text positions of the page's text.
     const int after = root.plainText().indexOf(QLatin1String("after"));
     const QString text = root.plainText();
-    root.setSelection(0, root.plainText().size() + 1000);  // beyond: clamped by the document
+    HtmlViewTestAccess::viewState(view).setSelection(0, root.plainText().size() + 1000);  // beyond: clamped by the document
     EXPECT_EQ(view.selText().remove(QChar(0x2029)), QString(text).remove(QLatin1Char('\n')));
 
     // A double click in the run selects it whole, without breaks.
     const QPoint inRun(view.MarginWidth() + 50, view.MarginHeight() + 40);
-    QTest::mouseDClick(view.paintPanel(), Qt::LeftButton, Qt::NoModifier, inRun);
+    QTest::mouseDClick(HtmlViewTestAccess::paintPanel(view), Qt::LeftButton, Qt::NoModifier, inRun);
     EXPECT_EQ(view.selText(), run);
     EXPECT_EQ(view.selStart(), int(QStringLiteral("before\n").size()));
     EXPECT_EQ(view.selLength(), run.size());

@@ -1,3 +1,4 @@
+#include "HtmlViewTestAccess.h"
 #include "PageFolder.h"
 
 #include "html/PageEncoding.h"
@@ -37,5 +38,5 @@ TEST(PageEncoding, OldPageShowsItsAccentsAndQuotes)
     const QString page = folder.write("old.htm", "<html><body><p>Caf\xe9 \x93quoted\x94</p></body></html>");
     THtmlView view;
     view.LoadDocumentFile(page);
-    EXPECT_EQ(view.documentRoot().plainText().trimmed(), QStringLiteral("Caf\u00e9 \u201cquoted\u201d"));
+    EXPECT_EQ(HtmlViewTestAccess::documentRoot(view).plainText().trimmed(), QStringLiteral("Caf\u00e9 \u201cquoted\u201d"));
 }

@@ -1,4 +1,5 @@
 #include "PageFolder.h"
+#include "HtmlViewTestAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,14 +50,25 @@ QByteArray longPage(int lines, const QByteArray& extra)
 
 QPoint linkPoint(THtmlView& view, int index)
 {
-    const QRect r = view.documentRoot().linkRect(index);
+    const QRect r = HtmlViewTestAccess::documentRoot(view).linkRect(index);
     return r.center() + QPoint(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
+}
+
+QPoint charPoint(THtmlView& view, int index)
+{
+    const QPoint toSurface(view.MarginWidth() - view.hScrollBarPosition(), view.MarginHeight() - view.vScrollBarPosition());
+    const QSize area = HtmlViewTestAccess::paintPanel(view)->size();
+    for (int y = 1; y < area.height(); y += 2)
+        for (int x = 1; x < area.width(); ++x)
+            if (HtmlViewTestAccess::documentRoot(view).charUnder(QPointF(QPoint(x, y) - toSurface)) == index)
+                return QPoint(x + 1, y);
+    return {};
 }
 
 void clickAt(THtmlView& view, QPoint point, Qt::MouseButton button)
 {
-    QTest::mousePress(view.paintPanel(), button, Qt::NoModifier, point);
-    QTest::mouseRelease(view.paintPanel(), button, Qt::NoModifier, point);
+    QTest::mousePress(HtmlViewTestAccess::paintPanel(view), button, Qt::NoModifier, point);
+    QTest::mouseRelease(HtmlViewTestAccess::paintPanel(view), button, Qt::NoModifier, point);
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)

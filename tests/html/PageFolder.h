@@ -32,6 +32,9 @@ QByteArray longPage(int lines, const QByteArray& extra = QByteArray());
 
 // The centre of link `index` in the drawing surface's coordinates.
 QPoint linkPoint(THtmlView& view, int index);
+// A point of the drawing surface over character `index` of the document, or
+// a null point when none is in view.
+QPoint charPoint(THtmlView& view, int index);
 void clickAt(THtmlView& view, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 
 // Sends a mouse event with the given buttons held, as a drag would.

@@ -126,6 +126,13 @@ TEST(TipPageResources, PageLinksOpenTheEncipheredTipPageInAFreshCopy)
     EXPECT_EQ(resources.pictureFile("red.png"), folder.path() + "Tips/red.png");
     EXPECT_TRUE(resources.pictureFile("green.png").startsWith(folder.tempPath()));
     EXPECT_THROW(resources.pictureFile("blue.png"), AppError);
+
+    // Escapes from an old page name the file in Windows-1252 when they are not UTF-8.
+    QImage cafe(4, 4, QImage::Format_RGB32);
+    cafe.fill(Qt::red);
+    ASSERT_TRUE(cafe.save(folder.path() + QString::fromUtf8("Tips/caf\u00e9.png"), "PNG"));
+    for (const char* link : {"caf%E9.png", "caf%C3%A9.png"})
+        EXPECT_EQ(resources.pictureFile(link), folder.path() + QString::fromUtf8("Tips/caf\u00e9.png")) << link;
 }
 
 TEST(TipPageResources, APageLinkFindsAPlainPageInTheTipsFolder)

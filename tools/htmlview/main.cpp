@@ -109,17 +109,17 @@ int main(int argc, char** argv)
     showTitle();
     view.OnHistoryChange = showTitle;
     // A page that cannot be reopened is reported, and the viewer stays.
-    const auto walk = [&view](bool (HtmlNavigator::*step)()) {
+    const auto walk = [&view](bool (THtmlView::*step)()) {
         try {
-            (view.navigator().*step)();
+            (view.*step)();
         } catch (const AppError& error) {
             std::fprintf(stderr, "htmlview: %s\n", qPrintable(error.message()));
         }
     };
     auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &view);
-    QObject::connect(back, &QShortcut::activated, &view, [walk] { walk(&HtmlNavigator::goBack); });
+    QObject::connect(back, &QShortcut::activated, &view, [walk] { walk(&THtmlView::goBack); });
     auto* forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &view);
-    QObject::connect(forward, &QShortcut::activated, &view, [walk] { walk(&HtmlNavigator::goForward); });
+    QObject::connect(forward, &QShortcut::activated, &view, [walk] { walk(&THtmlView::goForward); });
 
     if (parser.isSet(shotOption)) {
         view.show();

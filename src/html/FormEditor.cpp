@@ -1,43 +1,45 @@
-// THtmlView: the page's form controls. Check boxes, radio buttons, selects
-// and buttons act on a click; text fields and text areas are typed into
-// through an editor laid over the control while it has the focus. A
-// submission is delivered through OnFormSubmit once the click that made
-// it has been handled.
+#include "FormEditor.h"
 
 #include "HtmlView.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 
-void THtmlView::repaintFormControl(int index)
+FormEditor::FormEditor(THtmlView& view)
+    : m_view(view)
 {
-    m_paintPanel->update(toSurface(m_root.formControlRect(index)).adjusted(-2, -2, 2, 2));
 }
 
-void THtmlView::formControlClicked(int index, QPoint documentPoint)
+void FormEditor::repaintControl(int index)
 {
-    HtmlForms& forms = m_root.forms();
+    m_view.m_paintPanel->update(m_view.toSurface(m_view.m_root.formControlRect(index)).adjusted(-2, -2, 2, 2));
+}
+
+void FormEditor::controlClicked(int index, QPoint documentPoint)
+{
+    HtmlForms& forms = m_view.m_root.forms();
     const FormControl control = forms.control(index);
     if (control.disabled)
         return;
     switch (control.kind) {
     case FormControlKind::Checkbox:
         if (forms.toggle(index))
-            repaintFormControl(index);
+            repaintControl(index);
         break;
     case FormControlKind::Radio:
         if (forms.check(index))
-            m_paintPanel->update();
+            m_view.m_paintPanel->update();
         break;
     case FormControlKind::Submit:
     case FormControlKind::Image:
-        submitForm(control.form, index, documentPoint - m_root.formControlRect(index).topLeft());
+        submitForm(control.form, index, documentPoint - m_view.m_root.formControlRect(index).topLeft());
         break;
     case FormControlKind::Reset:
         forms.reset(control.form);
-        m_paintPanel->update();
+        m_view.m_paintPanel->update();
         break;
     case FormControlKind::Select:
         chooseFromList(index);
@@ -52,14 +54,14 @@ void THtmlView::formControlClicked(int index, QPoint documentPoint)
     case FormControlKind::File:  // FIXME: no file can be chosen; the field shows greyed and sends an empty name.
         break;
     }
-    if (!control.onClick.isEmpty() && OnObjectClick)
-        OnObjectClick(forms.control(index), control.onClick);
+    if (!control.onClick.isEmpty() && m_view.OnObjectClick)
+        m_view.OnObjectClick(forms.control(index), control.onClick);
 }
 
-void THtmlView::chooseFromList(int index)
+void FormEditor::chooseFromList(int index)
 {
-    const FormControl& control = m_root.forms().control(index);
-    auto* menu = new QMenu(m_paintPanel);
+    const FormControl& control = m_view.m_root.forms().control(index);
+    auto* menu = new QMenu(m_view.m_paintPanel);
     menu->setObjectName(QStringLiteral("formSelectMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // One choice shows as radio items; MULTIPLE as check items.
@@ -71,39 +73,39 @@ void THtmlView::chooseFromList(int index)
             group->addAction(action);
         action->setChecked(control.options.at(i).selected);
         connect(action, &QAction::triggered, this, [this, index, i] {
-            if (index < m_root.forms().count() && m_root.forms().choose(index, i))
-                repaintFormControl(index);
+            if (index < m_view.m_root.forms().count() && m_view.m_root.forms().choose(index, i))
+                repaintControl(index);
         });
     }
-    const QRect rect = toSurface(m_root.formControlRect(index));
-    menu->popup(m_paintPanel->mapToGlobal(rect.bottomLeft()));
+    const QRect rect = m_view.toSurface(m_view.m_root.formControlRect(index));
+    menu->popup(m_view.m_paintPanel->mapToGlobal(rect.bottomLeft()));
 }
 
-void THtmlView::startEditing(int index)
+void FormEditor::startEditing(int index)
 {
     stopEditing();
-    const FormControl& control = m_root.forms().control(index);
+    const FormControl& control = m_view.m_root.forms().control(index);
     if (control.readOnly)
         return;
     m_editing = index;
     if (control.kind == FormControlKind::TextArea) {
-        auto* editor = new QPlainTextEdit(m_paintPanel);
+        auto* editor = new QPlainTextEdit(m_view.m_paintPanel);
         editor->setPlainText(control.value);
         editor->setFrameStyle(QFrame::Box | QFrame::Plain);
         connect(editor, &QPlainTextEdit::textChanged, this, [this, index, editor] {
-            m_root.forms().setText(index, editor->toPlainText());
+            m_view.m_root.forms().setText(index, editor->toPlainText());
         });
         m_editor = editor;
     } else {
-        auto* editor = new QLineEdit(m_paintPanel);
+        auto* editor = new QLineEdit(m_view.m_paintPanel);
         editor->setText(control.value);
         editor->setEchoMode(control.kind == FormControlKind::Password ? QLineEdit::Password : QLineEdit::Normal);
         if (control.maxLength >= 0)
             editor->setMaxLength(control.maxLength);
-        connect(editor, &QLineEdit::textEdited, this, [this, index](const QString& text) { m_root.forms().setText(index, text); });
+        connect(editor, &QLineEdit::textEdited, this, [this, index](const QString& text) { m_view.m_root.forms().setText(index, text); });
         // Enter in a text field submits its form, as browsers do.
         connect(editor, &QLineEdit::returnPressed, this, [this, index] {
-            const int form = m_root.forms().control(index).form;
+            const int form = m_view.m_root.forms().control(index).form;
             stopEditing();
             submitForm(form, -1, QPoint());
         });
@@ -111,14 +113,14 @@ void THtmlView::startEditing(int index)
     }
     m_editor->setObjectName(QStringLiteral("formEditor"));
     m_editor->setAccessibleName(control.name);
-    m_editor->setFont(m_paintPanel->font());
+    m_editor->setFont(m_view.m_paintPanel->font());
     m_editor->installEventFilter(this);
     placeEditor();
     m_editor->show();
     m_editor->setFocus(Qt::MouseFocusReason);
 }
 
-void THtmlView::stopEditing()
+void FormEditor::stopEditing()
 {
     if (!m_editor)
         return;
@@ -129,35 +131,35 @@ void THtmlView::stopEditing()
     editor->removeEventFilter(this);
     editor->hide();
     editor->deleteLater();
-    if (index >= 0 && index < m_root.forms().count())
-        repaintFormControl(index);
+    if (index >= 0 && index < m_view.m_root.forms().count())
+        repaintControl(index);
 }
 
-void THtmlView::placeEditor()
+void FormEditor::placeEditor()
 {
     if (m_editor && m_editing >= 0)
-        m_editor->setGeometry(toSurface(m_root.formControlRect(m_editing)));
+        m_editor->setGeometry(m_view.toSurface(m_view.m_root.formControlRect(m_editing)));
 }
 
-bool THtmlView::eventFilter(QObject* watched, QEvent* event)
+bool FormEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editor && event->type() == QEvent::FocusOut)
-        QMetaObject::invokeMethod(this, &THtmlView::stopEditing, Qt::QueuedConnection);
-    return QWidget::eventFilter(watched, event);
+        QMetaObject::invokeMethod(this, &FormEditor::stopEditing, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
-void THtmlView::submitForm(int form, int submitter, QPoint imagePoint)
+void FormEditor::submitForm(int form, int submitter, QPoint imagePoint)
 {
-    if (!OnFormSubmit)
+    if (!m_view.OnFormSubmit)
         return;
-    FormSubmission submission = m_root.forms().submission(form, submitter, imagePoint);
-    if (form < 0 || form >= m_root.forms().formCount())
+    FormSubmission submission = m_view.m_root.forms().submission(form, submitter, imagePoint);
+    if (form < 0 || form >= m_view.m_root.forms().formCount())
         return;
     if (submission.target.isEmpty())
-        submission.target = m_baseTarget;
+        submission.target = m_view.m_baseTarget;
     // Delivered from the event loop, outside the handler of the click.
     QMetaObject::invokeMethod(this, [this, submission] {
-        if (OnFormSubmit)
-            OnFormSubmit(submission.action, submission.target, submission.encType, submission.method, submission.results);
+        if (m_view.OnFormSubmit)
+            m_view.OnFormSubmit(submission.action, submission.target, submission.encType, submission.method, submission.results);
     }, Qt::QueuedConnection);
 }
