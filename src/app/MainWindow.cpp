@@ -212,7 +212,7 @@ void MainWindow::SetSectionButtonPictures(const QString& controlName)
 {
     for (PictureButton* button : std::as_const(m_pictureButtons)) {
         const QString suffix = button->objectName() == controlName ? QStringLiteral("indent.jpg") : QStringLiteral(".jpg");
-        button->loadPictureFile(contentPath(QStringLiteral("images\\") + button->objectName() + suffix));
+        button->loadPictureFile(workingPath(QStringLiteral("images\\") + button->objectName() + suffix));
     }
 }
 

@@ -75,7 +75,7 @@ int ShowMessageForm::ShowMessageBox(const QString& message, const QString& iconN
     lblCancel->setText(cancelCaption);
     lblMessage->setText(message);
 
-    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(contentPath(QStringLiteral("images\\") + iconName + ".jpg"))));
+    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(workingPath(QStringLiteral("images\\") + iconName + ".jpg"))));
 
     // The keyboard starts on the left-hand button: Space or Enter presses it,
     // Tab goes to the other one.

@@ -4,6 +4,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
 #include "platform/Events.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RunRecords.h"
 
 #include <QDir>
@@ -13,17 +14,21 @@
 namespace {
 const QString kEncipheredMark = QStringLiteral("(e)");
 
-// Pictures of the images folder, "*.jpg" matched without regard to case.
-QStringList pictureNames(QString* folder)
+// Pictures of an images folder, "*.jpg" matched without regard to case.
+QStringList pictureNames(const QString& folder)
 {
-    *folder = contentPath(QStringLiteral("images")) + '/';
-    QDir dir(*folder);
+    QDir dir(folder);
     return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString plainPictureFolder()
+{
+    return workingPath(QStringLiteral("images")) + '/';
 }
 
 void removeIgnoringFailure(const QString& relativeName)
 {
-    QFile::remove(contentPath(relativeName));
+    QFile::remove(workingPath(relativeName));
 }
 
 enum class PendingEvents { Run, Skip };
@@ -45,12 +50,15 @@ QString plainPictureName(const QString& fileName)
 
 void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction& reportUndeletable)
 {
-    QString folder;
-    const QStringList names = pictureNames(&folder);
+    const QString folder = contentPath(QStringLiteral("images")) + '/';
+    const QString plainFolder = plainPictureFolder();
+    if (!QFileInfo(plainFolder).isDir())
+        requirePrivateFolder(plainFolder);
+    const QStringList names = pictureNames(folder);
     for (const QString& name : names) {
         if (!isEncipheredPictureName(name))
             continue;
-        const QString plain = resolveCaseInsensitive(folder, plainPictureName(name));
+        const QString plain = resolveCaseInsensitive(plainFolder, plainPictureName(name));
         if (QFileInfo::exists(plain) && !QFile::remove(plain))
             reportUndeletable(plain);
         decrypt(folder + name, plain);
@@ -61,8 +69,8 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
 namespace {
 void deletePlainPictures(PendingEvents events)
 {
-    QString folder;
-    const QStringList names = pictureNames(&folder);
+    const QString folder = plainPictureFolder();
+    const QStringList names = pictureNames(folder);
     for (const QString& name : names) {
         // "(E)" in capitals is kept as well: such a picture was never
         // deciphered, so it is no plain copy.
@@ -105,7 +113,7 @@ void deleteSharedPlainCopies()
 
 void deleteTempText()
 {
-    const QString path = contentPath(QStringLiteral("Temp.txt"));
+    const QString path = workingPath(QStringLiteral("Temp.txt"));
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }

@@ -109,7 +109,7 @@ void HighScoreForm::showCongratulations(const QString& message)
 
 void HighScoreForm::RecordTestResult(const TestResult& result)
 {
-    ScoreFile scores(contentPath(QStringLiteral("scores.dat")));
+    ScoreFile scores(userDataPath(QStringLiteral("scores.dat")));
     scores.createIfMissing();
     QList<ScoreRecord> table = scores.readForRewrite();
 

@@ -53,7 +53,7 @@ void PictureButton::click()
 
 void PictureButton::loadIfExists(const QString& relativeName)
 {
-    const QString path = contentPath(relativeName);
+    const QString path = workingPath(relativeName);
     if (QFileInfo::exists(path))
         loadPictureFile(path);
 }

@@ -84,7 +84,7 @@ void ScoresForm::FormShow()
 
 void ScoresForm::LoadScoreList()
 {
-    ScoreFile scores(contentPath(kScoreFile));
+    ScoreFile scores(userDataPath(kScoreFile));
     if (!scores.exists())
         return;
     // A file cut short shows its whole records; the rest stays on disk.
@@ -117,7 +117,7 @@ void ScoresForm::Delete1Click()
         if (!row->isSelected())
             kept.append(m_records[recordIndex(row)]);
     }
-    ScoreFile scores(contentPath(kScoreFile));
+    ScoreFile scores(userDataPath(kScoreFile));
     if (scores.exists())
         scores.readForRewrite();  // a damaged table is never rewritten
     scores.write(kept);

@@ -84,7 +84,7 @@ TestForm::~TestForm()
     if (otherRunsShareApplicationFolder())
         return;
     for (const QString& table : {kRangesTable, kWordsTable}) {
-        const QString path = contentPath(table);
+        const QString path = workingPath(table);
         if (QFileInfo::exists(path))
             QFile::remove(path);
     }
@@ -235,8 +235,8 @@ void TestForm::createResultLabels()
 
 void TestForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
+    m_host.DecryptSharedTable(contentPath(QStringLiteral("vranges(e).dat")), workingPath(kRangesTable));
+    m_host.DecryptSharedTable(contentPath(QStringLiteral("vdata(e).dat")), workingPath(kWordsTable));
     LoadCategories();
 }
 
@@ -253,10 +253,10 @@ void TestForm::LoadCategories()
 
 QString TestForm::existingTable(const QString& name) const
 {
-    const QString path = contentPath(name);
+    const QString path = workingPath(name);
     if (QFileInfo::exists(path))
         return path;
-    showPlainMessage(QStringLiteral("Missing file: \n") + ApplicationFolder() + QLatin1Char(' ') + name);
+    showPlainMessage(QStringLiteral("Missing file: \n") + WorkingFolder() + QLatin1Char(' ') + name);
     return QString();
 }
 
@@ -506,7 +506,7 @@ void TestForm::CheckAnswer()
     btnPlay->deactivate();
     const bool right = m_choiceGroup->checkedId() == m_rightPlace;
     const QString picture = right ? QStringLiteral("Images\\correct.jpg") : QStringLiteral("Images\\wrong.jpg");
-    const QPixmap mark = QPixmap::fromImage(loadPicture(contentPath(picture)));
+    const QPixmap mark = QPixmap::fromImage(loadPicture(workingPath(picture)));
     imgCorrectWrong->setPixmap(mark);
     imgCorrectWrong->resize(mark.size());
     if (right) {

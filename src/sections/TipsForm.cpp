@@ -125,11 +125,9 @@ void TipsForm::createHiddenPanel()
 
 void TipsForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vtips(E).dat")),
-                              contentPath(kPlainTipsTable));
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestructt(E).dat")),
-                              contentPath(kPlainTreeFile));
-    trvTips->LoadTreeFile(contentPath(kPlainTreeFile));
+    m_host.DecryptSharedTable(contentPath(QStringLiteral("vtips(E).dat")), workingPath(kPlainTipsTable));
+    m_host.DecryptSharedTable(contentPath(QStringLiteral("treestructt(E).dat")), workingPath(kPlainTreeFile));
+    trvTips->LoadTreeFile(workingPath(kPlainTreeFile));
 }
 
 void TipsForm::showView(View view)
@@ -178,7 +176,7 @@ void TipsForm::trvTipsClick()
 void TipsForm::showTip(const QTreeWidgetItem* node)
 {
     const QString name = node->text(0);
-    const std::optional<TipRecord> record = FindTipRecord(contentPath(kPlainTipsTable), name);
+    const std::optional<TipRecord> record = FindTipRecord(workingPath(kPlainTipsTable), name);
     if (!record)
         return;
     redtTipsDescription->setPlainText(record->description);

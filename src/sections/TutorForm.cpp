@@ -35,9 +35,8 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
 
 void TutorForm::load()
 {
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("treestruct(E).dat")),
-                              contentPath(kPlainTreeFile));
-    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
+    m_host.DecryptSharedTable(contentPath(QStringLiteral("treestruct(E).dat")), workingPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(workingPath(kPlainTreeFile));
 }
 
 void TutorForm::createSearchControls()
@@ -285,7 +284,7 @@ void TutorForm::setSearchState(SearchState state)
 
 void TutorForm::reloadTree()
 {
-    trvFiles->LoadTreeFile(contentPath(kPlainTreeFile));
+    trvFiles->LoadTreeFile(workingPath(kPlainTreeFile));
     m_selectedSinceFill = false;
     trvFiles->selectFirstNode();
 }
