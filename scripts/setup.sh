@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   clang libclang-rt-14-dev
   dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-dbus
+  lintian appstream desktop-file-utils
 )
 
 missing=()
