@@ -61,8 +61,12 @@ import -window "$window" "$shots/installed.png"
 
 $atspi press File Exit &
 press_pid=$!
-read -r x y < <($atspi center "Yes")
-xdotool mousemove "$x" "$y" click 1
+# The exit question, answered with its left-hand caption "Yes" (the word
+# list holds a "Yes" of its own, so it is found by place, not by name).
+box=$(wait_for_window "Velorin Oruk Pro" 272) || fail "no exit question"
+xdotool mousemove --window "$box" $(( 115 + 30 )) $(( 97 + 6 )) click 1
+for _ in $(seq 1 200); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after File, Exit, Yes"
 wait "$program_pid" && status=0 || status=$?
 program_pid=
 wait "$press_pid" 2>/dev/null || true

@@ -49,11 +49,15 @@ expect_private() {
   [ -z "$open" ] || fail "not private: $(ls -ld $open)"
 }
 
+# The height of the menu bar of the main window $1.
+menu_height() {
+  echo $(( $(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p') - 515 ))
+}
+
 # Shows the Tutor of the window $1 and plays its next word.
 play_a_word() {
-  local height menu
-  height=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-  menu=$(( height - 515 ))
+  local menu
+  menu=$(menu_height "$1")
   xdotool mousemove --window "$1" $(( 505 + 27 )) $(( menu + 11 + 29 )) click 1
   sleep 0.3
   xdotool mousemove --window "$1" $(( 535 + 19 )) $(( menu + 85 + 316 + 19 )) click 1

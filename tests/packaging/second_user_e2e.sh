@@ -74,12 +74,13 @@ start_as root "$work/first" "$work/run-first"
 first_pid=$(program_of "$runuser_pid") || fail "the first account's program did not start"
 pids+=("$first_pid")
 first_window=$(window_of "$first_pid") || fail "no window of the first account: $(cat "$work/program-root.log")"
+# The windows lie on top of each other: each plays its word while on top.
+play_a_word "$first_window"
 start_as "$second" "$work/second" "$work/run-second"
 second_pid=$(program_of "$runuser_pid") || fail "the second account's program did not start: $(cat "$work/program-$second.log")"
 pids+=("$second_pid")
 second_window=$(window_of "$second_pid") || fail "no window of the second account: $(cat "$work/program-$second.log")"
 
-play_a_word "$first_window"
 play_a_word "$second_window"
 for _ in $(seq 1 100); do
   [ "$(find "$shared_tmp" -name 'Oruk*.mpg' -size +0 | wc -l)" -ge 2 ] && break
