@@ -68,12 +68,12 @@ double timeCp(const QString& from, const QString& to)
     return ms;
 }
 
-double timeDecipher(TBlowfishVariant& cipher, const QString& from, const QString& to)
+double timeDecipher(const QString& from, const QString& to)
 {
     QFile::remove(to);
     QElapsedTimer clock;
     clock.start();
-    DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), from, to);
+    DecryptContentFile(QString::fromLatin1(kContentPassphrase), from, to);
     return clock.nsecsElapsed() / 1e6;
 }
 }
@@ -104,12 +104,12 @@ int main(int argc, char** argv)
     // Warm the page cache and both code paths once.
     readWhole(enciphered);
     timeCp(enciphered, copied);
-    timeDecipher(cipher, enciphered, deciphered);
+    timeDecipher(enciphered, deciphered);
 
     std::vector<double> cpTimes, decipherTimes;
     for (int i = 0; i < runs; ++i) {
         cpTimes.push_back(timeCp(enciphered, copied));
-        decipherTimes.push_back(timeDecipher(cipher, enciphered, deciphered));
+        decipherTimes.push_back(timeDecipher(enciphered, deciphered));
     }
     const double cpMs = medianOf(cpTimes);
     const double decipherMs = medianOf(decipherTimes);

@@ -297,13 +297,12 @@ int main(int argc, char** argv)
     // (a) decipher + open + first frame drawn.
     {
         std::vector<double> decipher, open, draw, total;
-        TBlowfishVariant cipher;
         FfmpegMediaDevice device;
         for (int run = 0; run < runs + 1; ++run) {
             const QString copy = folder.filePath(QStringLiteral("copy%1.mpg").arg(run));
             QElapsedTimer clock;
             clock.start();
-            DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), enciphered, copy);
+            DecryptContentFile(QString::fromLatin1(kContentPassphrase), enciphered, copy);
             const double deciphered = clock.nsecsElapsed() / 1e6;
             device.open(copy, &panel);
             const double opened = clock.nsecsElapsed() / 1e6;

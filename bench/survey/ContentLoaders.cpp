@@ -140,8 +140,7 @@ LoadOutcome LoadContentFile(ContentKind kind, const QString& enciphered, const Q
     const QString plain = QDir(scratchFolder).filePath(QStringLiteral("plain") + plainExtension(kind));
     QFile::remove(plain);
     try {
-        TBlowfishVariant cipher;
-        DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), enciphered, plain);
+        DecryptContentFile(QString::fromLatin1(kContentPassphrase), enciphered, plain);
         if (damage)
             damagePlainCopy(plain, damage);
         return {LoadOutcome::Result::Usable, load(kind, plain)};

@@ -62,8 +62,10 @@ AboutForm::AboutForm(const QString& version, QWidget* parent)
     small.setPointSizeF(small.pointSizeF() - 1);
     lblNotice->setFont(small);
 
-    btnClose = new QLabel(this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    // The whole picture is the button; its caption, on top, closes the box
+    // as well and takes the keyboard focus.
+    btnClose = new ClickableLabel(QStringLiteral("btnClose"), this);
+    btnClose->setFocusPolicy(Qt::NoFocus);
     btnClose->setPixmap(QPixmap::fromImage(Artwork::Picture(QStringLiteral("btnClose"))));
     btnClose->setScaledContents(true);
     btnClose->setGeometry(327, 303, 76, 23);
@@ -73,6 +75,7 @@ AboutForm::AboutForm(const QString& version, QWidget* parent)
     lblClose->setAlignment(Qt::AlignCenter);
     lblClose->setGeometry(333, 308, 64, 13);
     setControlHint(lblClose, QStringLiteral("Close this box"), QStringLiteral("Close"));
+    connect(btnClose, &ClickableLabel::clicked, this, &AboutForm::btnCloseClick);
     connect(lblClose, &ClickableLabel::clicked, this, &AboutForm::btnCloseClick);
 
     centreOnScreen(this);

@@ -33,6 +33,6 @@ private:
     QLabel* lblCompany;
     TUrlLabel* urlWebSite;
     QLabel* lblNotice;
-    QLabel* btnClose;
+    ClickableLabel* btnClose;
     ClickableLabel* lblClose;
 };

@@ -1,6 +1,7 @@
 #include "app/ShowMessageForm.h"
 
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
 #include "content/TextHelpers.h"
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"
@@ -75,7 +76,7 @@ int ShowMessageForm::ShowMessageBox(const QString& message, const QString& iconN
     lblCancel->setText(cancelCaption);
     lblMessage->setText(message);
 
-    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(workingPath(QStringLiteral("images\\") + iconName + ".jpg"))));
+    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(workingPath(ContentCatalog::picture(iconName)))));
 
     // The keyboard starts on the left-hand button: Space or Enter presses it,
     // Tab goes to the other one.

@@ -19,6 +19,7 @@
 #include "platform/RunRecords.h"
 #include "platform/TerminationSignals.h"
 #include "sections/HighScoreForm.h"
+#include "sections/TestForm.h"
 
 #include <QDialog>
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     ShowMessageForm frmShowMessage;
     frmMain->setMessageBoxForm(&frmShowMessage);
     HighScoreForm frmHighScore(*frmMain);
-    frmMain->setHighScoreForm(&frmHighScore);
+    QObject::connect(&frmMain->testForm(), &TestForm::testFinished, &frmHighScore, &HighScoreForm::RecordTestResult);
 
     int exitCode = 0;
     if (!terminationRequested) {

@@ -1,5 +1,6 @@
 #include "content/ContentFiles.h"
 
+#include "content/ContentCatalog.h"
 #include "content/TempFileList.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-const QString kEncipheredMark = QStringLiteral("(e)");
 
 // Pictures of an images folder, "*.jpg" matched without regard to case.
 QStringList pictureNames(const QString& folder)
@@ -23,12 +23,21 @@ QStringList pictureNames(const QString& folder)
 
 QString plainPictureFolder()
 {
-    return workingPath(QStringLiteral("images")) + '/';
+    return workingPath(ContentCatalog::pictureFolder()) + '/';
 }
 
-void removeIgnoringFailure(const QString& relativeName)
+// Removes the file under every case of its name: where the file system tells
+// case apart, a plain copy may have been made under another case than the
+// one the catalogue writes.
+void removeEveryCaseIgnoringFailure(const QString& relativeName)
 {
-    QFile::remove(workingPath(relativeName));
+    const QFileInfo named(workingPath(relativeName));
+    const QDir folder = named.dir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(named.fileName(), Qt::CaseInsensitive) == 0)
+            QFile::remove(folder.filePath(entry));
+    }
 }
 
 enum class PendingEvents { Run, Skip };
@@ -36,21 +45,21 @@ enum class PendingEvents { Run, Skip };
 
 bool isEncipheredPictureName(const QString& fileName)
 {
-    return fileName.contains(kEncipheredMark, Qt::CaseSensitive);
+    return fileName.contains(ContentCatalog::encipheredMark(), Qt::CaseSensitive);
 }
 
 QString plainPictureName(const QString& fileName)
 {
     QString plain = fileName;
-    const qsizetype at = plain.indexOf(kEncipheredMark, 0, Qt::CaseInsensitive);
+    const qsizetype at = plain.indexOf(ContentCatalog::encipheredMark(), 0, Qt::CaseInsensitive);
     if (at >= 0)
-        plain.remove(at, kEncipheredMark.size());
+        plain.remove(at, ContentCatalog::encipheredMark().size());
     return plain;
 }
 
 void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction& reportUndeletable)
 {
-    const QString folder = contentPath(QStringLiteral("images")) + '/';
+    const QString folder = contentPath(ContentCatalog::pictureFolder()) + '/';
     const QString plainFolder = plainPictureFolder();
     if (!QFileInfo(plainFolder).isDir())
         requirePrivateFolder(plainFolder);
@@ -74,7 +83,7 @@ void deletePlainPictures(PendingEvents events)
     for (const QString& name : names) {
         // "(E)" in capitals is kept as well: such a picture was never
         // deciphered, so it is no plain copy.
-        if (!name.contains(kEncipheredMark, Qt::CaseInsensitive))
+        if (!name.contains(ContentCatalog::encipheredMark(), Qt::CaseInsensitive))
             QFile::remove(folder + name);
         if (events == PendingEvents::Run)
             processPendingEvents();
@@ -83,12 +92,8 @@ void deletePlainPictures(PendingEvents events)
 
 void deletePlainTableFiles()
 {
-    static const char* const kPlainTables[] = {
-        "TreeStruct.dat", "TreeStructB.dat", "VData.dat",       "VRanges.dat",
-        "HRanges.dat",    "VTips.dat",       "TreeStructT.dat", "Tips\\General Info.htm",
-    };
-    for (const char* name : kPlainTables)
-        removeIgnoringFailure(QString::fromLatin1(name));
+    for (const ContentTable& table : ContentCatalog::plainTablesDeletedAtExit())
+        removeEveryCaseIgnoringFailure(table.plain);
 }
 }
 
@@ -113,7 +118,7 @@ void deleteSharedPlainCopies()
 
 void deleteTempText()
 {
-    const QString path = workingPath(QStringLiteral("Temp.txt"));
+    const QString path = workingPath(ContentCatalog::leftoverText().plain);
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }

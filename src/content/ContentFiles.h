@@ -45,13 +45,12 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
 // last run to end removes them.
 void DeletePlainImages();
 
-// Deletes the plain tables when the user leaves: "TreeStruct.dat",
-// "TreeStructB.dat", "VData.dat", "VRanges.dat", "HRanges.dat", "VTips.dat",
-// "TreeStructT.dat", "Tips\General Info.htm", in this order, each on its
-// own, ignoring failures.
+// Deletes the plain tables when the user leaves, the catalogue's list in its
+// order (ContentCatalog::plainTablesDeletedAtExit), each on its own,
+// ignoring failures.
 void deletePlainTables();
 
-// Deletes "Temp.txt" in the working folder if it exists.
+// Deletes the catalogue's leftover text in the working folder if it exists.
 void deleteTempText();
 
 // The plain tables, the plain pictures and "Temp.txt", without running

@@ -47,6 +47,15 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
         throw cannotWriteFile(path, file.errorString());
 }
 
+void checkWholeFileWritable(const QString& path)
+{
+    // The same opening as a write; the unwritten new version is discarded.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotOpenFile(path, file.errorString());
+    file.cancelWriting();
+}
+
 void checkWholeRecords(qsizetype byteCount, int recordSize, const QString& name)
 {
     if (byteCount % recordSize != 0) {

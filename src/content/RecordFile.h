@@ -17,6 +17,11 @@ QByteArray readWholeFile(const QString& path);
 // Throws AppError "Cannot create file ..." or "Cannot write file ...".
 void writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// Throws the error that writeWholeFile(path, ...) would meet before writing a
+// byte: "Cannot open file ..." when the file, or its folder, refuses a new
+// version. Changes nothing on disk.
+void checkWholeFileWritable(const QString& path);
+
 // Test seam: called after each block of a whole-file write with the bytes
 // written so far; a test throws from it to make the write fail part-way.
 // Returns the function it replaces.

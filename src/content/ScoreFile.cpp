@@ -38,6 +38,11 @@ void ScoreFile::createIfMissing()
         writeWholeFile(m_path, {});
 }
 
+void ScoreFile::checkWritable()
+{
+    checkWholeFileWritable(m_path);
+}
+
 void ScoreFile::write(const QList<ScoreRecord>& records)
 {
     writeRecords(m_path, records);

@@ -28,6 +28,11 @@ public:
     // Creates the table empty when it does not exist.
     void createIfMissing();
 
+    // Throws "Cannot open file ..." when the table could not be replaced
+    // (see checkWholeFileWritable), so that a caller finds out before it
+    // asks anyone for anything.
+    void checkWritable();
+
     // Replaces the table with `records`.
     void write(const QList<ScoreRecord>& records);
 

@@ -2,6 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "platform/FileErrors.h"
+#include "content/ContentCatalog.h"
 #include "content/TextHelpers.h"
 #include "content/TreeStructure.h"
 #include "platform/AppError.h"
@@ -54,16 +55,16 @@ class ClipFiles {
 public:
     ClipFiles()
     {
-        const QString folder = contentPath(QStringLiteral("data"));
+        const QString folder = contentPath(ContentCatalog::wordClipFolder());
         for (const QString& name : QDir(folder).entryList(QDir::Files))
             m_lowerCaseNames.insert(name.toLower());
     }
 
     bool exists(const QString& word) const
     {
-        const QString name = word + QStringLiteral(".kvd");
+        const QString name = ContentCatalog::wordClipFileName(word);
         if (name.contains('/') || name.contains('\\'))
-            return QFileInfo::exists(contentPath(QStringLiteral("data\\") + name));
+            return QFileInfo::exists(contentPath(ContentCatalog::wordClip(word)));
         return m_lowerCaseNames.contains(name.toLower());
     }
 

@@ -3,6 +3,7 @@
 #include "sections/KeyPress.h"
 
 #include "artwork/Artwork.h"
+#include "content/ContentCatalog.h"
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/ClickableLabel.h"
@@ -109,8 +110,11 @@ void HighScoreForm::showCongratulations(const QString& message)
 
 void HighScoreForm::RecordTestResult(const TestResult& result)
 {
-    ScoreFile scores(userDataPath(QStringLiteral("scores.dat")));
+    ScoreFile scores(userDataPath(ContentCatalog::scoreTable().plain));
+    // Opened for reading and writing first: a table that cannot be written
+    // fails before the player types a name.
     scores.createIfMissing();
+    scores.checkWritable();
     QList<ScoreRecord> table = scores.readForRewrite();
 
     const HighScoreDecision decision = HighScoreRule::decide(table, result);

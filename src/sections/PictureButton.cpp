@@ -1,5 +1,6 @@
 #include "sections/PictureButton.h"
 
+#include "content/ContentCatalog.h"
 #include "platform/ContentPath.h"
 #include "platform/PictureFile.h"
 #include "sections/AccessibleText.h"
@@ -71,7 +72,7 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
         return QLabel::mousePressEvent(event);
     m_leftDown = true;
     if (m_pressedPictures)
-        loadIfExists(QStringLiteral("images\\") + objectName() + QStringLiteral("indent.jpg"));
+        loadIfExists(ContentCatalog::picture(objectName() + QStringLiteral("indent")));
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
@@ -80,7 +81,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
         return QLabel::mouseReleaseEvent(event);
     const bool wasDown = std::exchange(m_leftDown, false);
     if (m_pressedPictures)
-        loadIfExists(QStringLiteral("images\\") + objectName() + QStringLiteral(".jpg"));
+        loadIfExists(ContentCatalog::picture(objectName()));
     if (wasDown && rect().contains(event->position().toPoint()))
         click();
 }

@@ -1,5 +1,6 @@
 #include "sections/ScoresForm.h"
 
+#include "content/ContentCatalog.h"
 #include "content/ScoreFile.h"
 #include "platform/ContentPath.h"
 #include "sections/AccessibleText.h"
@@ -9,14 +10,12 @@
 
 #include <QHeaderView>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace {
 constexpr int kRecordIndexRole = Qt::UserRole;
-const QString kScoreFile = QStringLiteral("scores.dat");
 
 int recordIndex(const QTreeWidgetItem* row)
 {
@@ -84,7 +83,7 @@ void ScoresForm::FormShow()
 
 void ScoresForm::LoadScoreList()
 {
-    ScoreFile scores(userDataPath(kScoreFile));
+    ScoreFile scores(userDataPath(ContentCatalog::scoreTable().plain));
     if (!scores.exists())
         return;
     // A file cut short shows its whole records; the rest stays on disk.
@@ -108,16 +107,28 @@ void ScoresForm::Delete1Click()
                               QStringLiteral("confirmation"), QStringLiteral("Yes"), QStringLiteral("No")) != 1)
         return;
 
+    // The list is filled again from whatever the file holds, also when the
+    // rewrite fails; an error of either goes on to the error handler.
+    try {
+        rewriteKeepingUnselectedRows();
+    } catch (...) {
+        LoadScoreList();
+        throw;
+    }
+    LoadScoreList();
+}
+
+void ScoresForm::rewriteKeepingUnselectedRows()
+{
     // The kept entries are written from the records read, not rebuilt from
     // the shown texts (a short date may show only two digits of the year).
-    const auto reload = qScopeGuard([this] { LoadScoreList(); });
     QList<ScoreRecord> kept;
     for (int i = 0; i < lsvScores->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = lsvScores->topLevelItem(i);
         if (!row->isSelected())
             kept.append(m_records[recordIndex(row)]);
     }
-    ScoreFile scores(userDataPath(kScoreFile));
+    ScoreFile scores(userDataPath(ContentCatalog::scoreTable().plain));
     if (scores.exists())
         scores.readForRewrite();  // a damaged table is never rewritten
     scores.write(kept);

@@ -31,6 +31,7 @@ protected:
 
 private:
     void createScoreList();
+    void rewriteKeepingUnselectedRows();
     int CompareScoreRows(const QTreeWidgetItem* first, const QTreeWidgetItem* second, int column) const;
 
     QTreeWidget* lsvScores;

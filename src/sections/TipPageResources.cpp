@@ -1,5 +1,7 @@
 #include "sections/TipPageResources.h"
 
+#include "content/ContentCatalog.h"
+#include "content/DecryptContentFile.h"
 #include "content/RecordFile.h"
 #include "content/TextHelpers.h"
 #include "content/TempFileList.h"
@@ -11,8 +13,6 @@
 #include <QUrl>
 
 namespace {
-const QString kTipsFolder = QStringLiteral("Tips\\");
-
 QString extensionOf(const QString& path)
 {
     const QString stripped = StripExtension(path);
@@ -65,16 +65,13 @@ bool TipPageResources::isPictureLink(const QString& link)
 
 QString TipPageResources::decipheredPicture(const QString& path)
 {
-    const QString plain = contentPath(kTipsFolder + path);
+    const QString plain = contentPath(ContentCatalog::tipsFolderFile(path));
     if (QFileInfo(plain).isFile())
         return plain;
-    const QString enciphered =
-        contentPath(kTipsFolder + StripExtension(path) + QStringLiteral("(e)") + extensionOf(path));
+    const QString enciphered = contentPath(ContentCatalog::encipheredTipsFolderFile(path));
     if (!QFileInfo(enciphered).isFile())
         return {};
-    const QString copy = m_host.TempFiles().newCopyName(extensionOf(path));
-    m_host.DecryptContentFile(kContentPassphrase, enciphered, copy);
-    return copy;
+    return decipherTemporaryCopy(m_host.TempFiles(), enciphered, extensionOf(path));
 }
 
 std::optional<QByteArray> TipPageResources::pictureBytes(const QString& reference)
@@ -93,16 +90,17 @@ std::optional<QByteArray> TipPageResources::pictureBytes(const QString& referenc
     return bytes;
 }
 
-QString TipPageResources::pageCopy(const QString& link)
+QString TipPageResources::pageFile(const QString& link)
 {
     if (!isPageLink(link))
         return {};
     const Reference reference = *relativeReference(link);
-    const QString copy = m_host.TempFiles().newCopyName(QStringLiteral(".html"));
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(kTipsFolder + lowerCaseAscii(StripExtension(reference.path)) + QStringLiteral(".mhe")),
-                              copy);
-    return copy + reference.anchor;
+    const QString plain = contentPath(ContentCatalog::tipsFolderFile(reference.path));
+    if (QFileInfo(plain).isFile())
+        return plain + reference.anchor;
+    const ContentCatalog::TipContent page =
+        *ContentCatalog::tipContent(TipKind::Page, lowerCaseAscii(StripExtension(reference.path)));
+    return decipherTemporaryCopy(m_host.TempFiles(), contentPath(page.enciphered), page.copyExtension) + reference.anchor;
 }
 
 QString TipPageResources::pictureFile(const QString& link)
@@ -112,6 +110,7 @@ QString TipPageResources::pictureFile(const QString& link)
     const QString path = relativeReference(link)->path;
     const QString file = decipheredPicture(path);
     if (file.isEmpty())
-        throw AppError(QStringLiteral("Can't locate file: ") + contentPath(kTipsFolder + path), ErrorKind::InputOutput);
+        throw AppError(QStringLiteral("Can't locate file: ") + contentPath(ContentCatalog::tipsFolderFile(path)),
+                       ErrorKind::InputOutput);
     return file;
 }

@@ -4,7 +4,8 @@
 // class resolves it against the application folder's Tips folder instead:
 //   - a picture NAME is Tips\NAME when that is a plain file, else the
 //     enciphered Tips\ + NAME without extension + "(e)" + extension;
-//   - a link to NAME.htm or NAME.html is the tip page Tips\ + NAME in lower
+//   - a link to NAME.htm or NAME.html is the plain page Tips\NAME.htm (or
+//     .html) when there is one, else the tip page Tips\ + NAME in lower
 //     case + ".mhe".
 // Enciphered content is deciphered into fresh temporary copies, which the
 // temporary-file list removes at exit; nothing plain is ever written into
@@ -28,10 +29,11 @@ public:
     // Deciphering errors are not caught.
     std::optional<QByteArray> pictureBytes(const QString& reference);
 
-    // For a relative link to a page: a fresh temporary copy of the tip page,
-    // with the link's anchor ("#name") appended; empty for any other link.
-    // A missing tip page raises the open error.
-    QString pageCopy(const QString& link);
+    // For a relative link to a page: the plain page in the Tips folder, or a
+    // fresh temporary copy of the enciphered tip page, with the link's anchor
+    // ("#name") appended; empty for any other link. When neither exists the
+    // open error of the tip page is raised.
+    QString pageFile(const QString& link);
 
     // For a relative link to a picture: the plain file in the Tips folder, or
     // a deciphered temporary copy of the enciphered one; empty for any other

@@ -51,7 +51,7 @@ void TipPageViewer::hotSpotClick(const QString& url, bool& handled)
     }
     if (TipPageResources::isPageLink(url)) {
         handled = true;
-        m_view->LoadDocumentFile(m_resources.pageCopy(url));
+        m_view->LoadDocumentFile(m_resources.pageFile(url));
     } else if (TipPageResources::isPictureLink(url)) {
         handled = true;
         m_view->LoadPictureFile(m_resources.pictureFile(url));

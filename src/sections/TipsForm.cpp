@@ -1,5 +1,7 @@
 #include "sections/TipsForm.h"
 
+#include "content/ContentCatalog.h"
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TextHelpers.h"
 #include "html/HtmlView.h"
@@ -17,13 +19,24 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace {
-const QString kPlainTipsTable = QStringLiteral("vtips.dat");
-const QString kPlainTreeFile = QStringLiteral("treestructt.dat");
+// The control that shows a tip of a known kind.
+TipsForm::View viewOf(TipKind kind)
+{
+    switch (kind) {
+    case TipKind::Clip:
+        return TipsForm::View::Clip;
+    case TipKind::Picture:
+        return TipsForm::View::Picture;
+    case TipKind::Page:
+    case TipKind::Unknown:
+        break;
+    }
+    return TipsForm::View::Page;
+}
 }
 
 TipsForm::TipsForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTips"), host, panel)
@@ -43,21 +56,9 @@ void TipsForm::createTree()
     trvTips->setGeometry(16, 16, 250, 380);
     setControlHint(trvTips, QStringLiteral("Choose a tip to see it"), QStringLiteral("Tips"));
     trvTips->installEventFilter(this);
-    connect(trvTips, &QTreeWidget::itemClicked, this, [this] { trvTipsClick(); });
-
-    popTips = new QMenu(trvTips);
-    popTips->setObjectName(QStringLiteral("popTips"));
-    popTips->addAction(QStringLiteral("&Expand All"), this, [this] {
-        trvTips->expandAllNodes();
-        trvTips->selectFirstNode();
-    });
-    popTips->addAction(QStringLiteral("&Collapse All"), this, [this] {
-        trvTips->collapseAllNodes();
-        trvTips->selectFirstNode();
-    });
-    trvTips->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(trvTips, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popTips->popup(trvTips->viewport()->mapToGlobal(at)); });
+    // A click on the empty area chooses the selected node again; the tree
+    // brings its own context menu.
+    connect(trvTips, &CategoryTree::treeClicked, this, &TipsForm::trvTipsClick);
 }
 
 void TipsForm::createWindow()
@@ -125,9 +126,9 @@ void TipsForm::createHiddenPanel()
 
 void TipsForm::load()
 {
-    m_host.DecryptSharedTable(contentPath(QStringLiteral("vtips(E).dat")), workingPath(kPlainTipsTable));
-    m_host.DecryptSharedTable(contentPath(QStringLiteral("treestructt(E).dat")), workingPath(kPlainTreeFile));
-    trvTips->LoadTreeFile(workingPath(kPlainTreeFile));
+    decipherPlainTable(ContentCatalog::tipsTable());
+    decipherPlainTable(ContentCatalog::tipTree());
+    trvTips->LoadTreeFile(workingPath(ContentCatalog::tipTree().plain));
 }
 
 void TipsForm::showView(View view)
@@ -176,28 +177,23 @@ void TipsForm::trvTipsClick()
 void TipsForm::showTip(const QTreeWidgetItem* node)
 {
     const QString name = node->text(0);
-    const std::optional<TipRecord> record = FindTipRecord(workingPath(kPlainTipsTable), name);
+    const std::optional<TipRecord> record = FindTipRecord(workingPath(ContentCatalog::tipsTable().plain), name);
     if (!record)
         return;
     redtTipsDescription->setPlainText(record->description);
 
-    struct KindPlan { View view; QString source; QString copy; };
-    KindPlan plan;
-    switch (TipKindOf(record->kind)) {
-    case TipKind::Clip: plan = {View::Clip, QStringLiteral(".kvd"), QStringLiteral(".mpg")}; break;
-    case TipKind::Picture: plan = {View::Picture, QStringLiteral(".jpg"), QStringLiteral(".jpg")}; break;
-    case TipKind::Page: plan = {View::Page, QStringLiteral(".mhe"), QStringLiteral(".html")}; break;
-    case TipKind::Unknown: return;
-    }
-    showView(plan.view);
+    const TipKind kind = TipKindOf(record->kind);
+    const std::optional<ContentCatalog::TipContent> content = ContentCatalog::tipContent(kind, lowerCaseAscii(name));
+    if (!content)
+        return;
+    const View view = viewOf(kind);
+    showView(view);
     lblTipsHeader->setText(name);
-    m_copyFileName = m_host.TempFiles().newCopyName(plan.copy);
-    m_host.DecryptContentFile(kContentPassphrase,
-                              contentPath(QStringLiteral("Tips\\") + lowerCaseAscii(name) + plan.source), m_copyFileName);
+    m_copyFileName = decipherTemporaryCopy(m_host.TempFiles(), contentPath(content->enciphered), content->copyExtension);
     ClipPlayer& player = m_host.MediaPlayer();
-    if (plan.view == View::Clip)
+    if (view == View::Clip)
         player.PlayClip(m_copyFileName, panVideo, tbarTips);
-    else if (plan.view == View::Picture)
+    else if (view == View::Picture)
         player.ShowPictureFile(m_copyFileName, imgTips);
     else
         player.ShowHtmlFile(m_copyFileName, *m_pageViewer);

@@ -12,7 +12,6 @@
 
 class CategoryTree;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTextEdit;
 class QTreeWidgetItem;
@@ -51,7 +50,6 @@ private:
     void tbarTipsChange();
 
     CategoryTree* trvTips;
-    QMenu* popTips;
     QLabel* lblTipsHeader;
     QWidget* panWindow;
     QWidget* panVideo;

@@ -20,14 +20,3 @@ std::optional<TipRecord> FindTipRecord(const QString& tableFile, const QString& 
     }
     return std::nullopt;
 }
-
-TipKind TipKindOf(const QString& kindCode)
-{
-    if (kindCode == QLatin1String("KVX"))
-        return TipKind::Clip;
-    if (kindCode == QLatin1String("JPG"))
-        return TipKind::Picture;
-    if (kindCode == QLatin1String("HTM"))
-        return TipKind::Page;
-    return TipKind::Unknown;
-}

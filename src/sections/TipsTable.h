@@ -3,6 +3,7 @@
 // file order and the first whose file name, without its extension, equals
 // the tip's name without regard to case wins; later records are not read.
 
+#include "content/ContentCatalog.h"
 #include "content/Records.h"
 
 #include <QString>
@@ -13,7 +14,3 @@
 // raises the open or read error; a table cut short raises an error when the
 // cut record is reached before a match.
 std::optional<TipRecord> FindTipRecord(const QString& tableFile, const QString& tipName);
-
-// The tip kinds by their kind code, which is compared exactly.
-enum class TipKind { Clip, Picture, Page, Unknown };
-TipKind TipKindOf(const QString& kindCode);

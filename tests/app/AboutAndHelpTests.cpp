@@ -86,6 +86,21 @@ TEST_F(ShellTest, AboutTwiceShowsOneBoxWithTheStatusBarVersion)
     EXPECT_FALSE(about.isVisible());
 }
 
+TEST(AboutForm, TheWholeCloseButtonClosesTheBoxWithTheHandCursor)
+{
+    AboutForm about("1.0");
+    const QRect button = about.findChild<QLabel*>("btnClose")->geometry();
+    for (const QPoint& at : {button.topLeft() + QPoint(2, 2), button.center(), button.bottomRight() - QPoint(2, 2)}) {
+        about.ShowAbout();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        QWidget* hit = about.childAt(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->cursor().shape(), Qt::PointingHandCursor) << hit->objectName().toStdString();
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&about, at));
+        EXPECT_FALSE(about.isVisible()) << "a click on " << hit->objectName().toStdString();
+    }
+}
+
 TEST(UrlLabel, OpensItsAddressAndBeepsWhenRefused)
 {
     TUrlLabel label("urlWebSite", nullptr);

@@ -314,7 +314,7 @@ TEST(CipherFiles, FileErrorsNameTheFileAndTheReason)
     EXPECT_EQ(folder.read("in.dat"), "hello");
 }
 
-TEST(CipherFiles, DecryptContentFileDerivesTheKeyOnEveryCall)
+TEST(CipherFiles, DecryptContentFileDerivesTheKeyFromTheGivenPassphrase)
 {
     TempFolder folder;
     TBlowfishVariant cipher;
@@ -323,14 +323,13 @@ TEST(CipherFiles, DecryptContentFileDerivesTheKeyOnEveryCall)
     cipher.KeyFromPassphrase(kContentPassphrase);
     cipher.EncipherFile(source, folder.path() + "clip.kvd");
 
-    cipher.KeyFromPassphrase("some other key");
-    DecryptContentFile(cipher, kContentPassphrase, folder.path() + "clip.kvd", folder.path() + "copy.mpg");
+    DecryptContentFile(kContentPassphrase, folder.path() + "clip.kvd", folder.path() + "copy.mpg");
     EXPECT_EQ(folder.read("copy.mpg"), plain);
 
     // Another key gives other bytes, or a final count that no encipherer
     // writes.
     try {
-        DecryptContentFile(cipher, "wrong passphrase", folder.path() + "clip.kvd", folder.path() + "wrong.mpg");
+        DecryptContentFile("wrong passphrase", folder.path() + "clip.kvd", folder.path() + "wrong.mpg");
     } catch (const ECipherException&) {
     }
     EXPECT_NE(folder.read("wrong.mpg").left(1000), plain.left(1000));

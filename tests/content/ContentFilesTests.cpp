@@ -52,12 +52,11 @@ TEST(ContentFiles, PicturesAreDecipheredAtStartAndPlainOnesDeletedAtExit)
     folder.write("images/byhand.jpg", "placed by hand");
     folder.write("images/notes.txt", "not a picture");
 
-    TBlowfishVariant cipher;
     QStringList calls;
     DecryptImages(
         [&](const QString& source, const QString& destination) {
             calls << QDir(folder.path()).relativeFilePath(source) + " -> " + QDir(folder.path()).relativeFilePath(destination);
-            DecryptContentFile(cipher, kPassphrase, source, destination);
+            DecryptContentFile(kPassphrase, source, destination);
         },
         [](const QString& path) { ADD_FAILURE() << "reported as undeletable: " << path.toStdString(); });
     EXPECT_EQ(calls, QStringList({"images/Banner(e).JPG -> images/Banner.JPG", "images/btnTips(e).jpg -> images/btnTips.jpg",
@@ -78,18 +77,15 @@ TEST(ContentFiles, PlainPictureThatCannotBeDeletedIsReported)
     folder.write("images/blocked(e).jpg", enciphered("picture"));
     folder.write("images/blocked.jpg/inside", "a folder cannot be deleted as a file");
     QStringList reported;
-    TBlowfishVariant cipher;
-    EXPECT_THROW(DecryptImages([&](const QString& source,
-                                   const QString& destination) { DecryptContentFile(cipher, kPassphrase, source, destination); },
-                               [&](const QString& path) { reported << path; }),
-                 AppError);
+    EXPECT_THROW(DecryptImages(decipherContentFile, [&](const QString& path) { reported << path; }), AppError);
     EXPECT_EQ(reported, QStringList{folder.path() + "images/blocked.jpg"});
 }
 
 TEST(ContentFiles, PlainTablesAreDeletedWithoutRegardToCase)
 {
     TempFolder folder;
-    const QStringList plain = {"treestruct.dat", "VDATA.DAT", "vranges.dat", "hranges.dat",
+    // Where case counts, every case of a name goes.
+    const QStringList plain = {"treestruct.dat", "TreeStruct.dat", "VDATA.DAT", "vranges.dat", "hranges.dat",
                                "vtips.dat", "treestructt.dat", "treestructb.dat", "tips/general info.htm"};
     const QStringList kept = {"scores.dat", "treestruct(E).dat", "vdata(e).dat", "tips/welcome.mhe"};
     for (const QString& name : plain + kept)
@@ -110,16 +106,15 @@ TEST(ContentFiles, ExitRemovesEveryTemporaryPairAlsoAfterFailedDeciphering)
     folder.write("images/btnTips.jpg", "picture");
     folder.write("Temp.txt", "scratch");
 
-    TBlowfishVariant cipher;
     TempFileList tempFiles;
     const QString first = tempFiles.newCopyName(".mpg");
     const QString second = tempFiles.newCopyName(".mpg");
     EXPECT_NE(first, second);
-    DecryptContentFile(cipher, kPassphrase, folder.path() + "data/cat.kvd", first);
-    DecryptContentFile(cipher, kPassphrase, folder.path() + "data/cat.kvd", second);
-    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/short.kvd", tempFiles.newCopyName(".jpg")),
+    DecryptContentFile(kPassphrase, folder.path() + "data/cat.kvd", first);
+    DecryptContentFile(kPassphrase, folder.path() + "data/cat.kvd", second);
+    EXPECT_THROW(DecryptContentFile(kPassphrase, folder.path() + "data/short.kvd", tempFiles.newCopyName(".jpg")),
                  AppError);
-    EXPECT_THROW(DecryptContentFile(cipher, kPassphrase, folder.path() + "data/missing.kvd", tempFiles.newCopyName(".html")),
+    EXPECT_THROW(DecryptContentFile(kPassphrase, folder.path() + "data/missing.kvd", tempFiles.newCopyName(".html")),
                  AppError);
     EXPECT_EQ(entriesOf(folder.tempPath()).size(), 1 + 4 * 2) << "the list's own file and four whole pairs";
 

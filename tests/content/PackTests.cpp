@@ -78,8 +78,7 @@ QStringList filesUnder(const QString& folder)
 QByteArray decipher(const QString& appFolder, const QString& name)
 {
     QTemporaryDir work;
-    TBlowfishVariant cipher;
-    DecryptContentFile(cipher, kPassphrase, appFolder + '/' + name, work.filePath("plain"));
+    DecryptContentFile(kPassphrase, appFolder + '/' + name, work.filePath("plain"));
     return readWholeFile(work.filePath("plain"));
 }
 

@@ -48,8 +48,7 @@ QStringList entriesOf(const QString& folder)
 
 void decipher(const QString& source, const QString& destination)
 {
-    TBlowfishVariant cipher;
-    DecryptContentFile(cipher, kPassphrase, source, destination);
+    DecryptContentFile(kPassphrase, source, destination);
 }
 }
 

@@ -77,8 +77,7 @@ TEST(PrivateFiles, DecipheredCopiesArePrivateWhateverWasThereBefore)
         SCOPED_TRACE(c.what);
         const QString plain = folder.path() + QStringLiteral("plain%1.mpg").arg(n++);
         c.prepare(plain);
-        TBlowfishVariant cipher;
-        DecryptContentFile(cipher, QString::fromLatin1(kContentPassphrase), source, plain);
+        DecryptContentFile(QString::fromLatin1(kContentPassphrase), source, plain);
         EXPECT_EQ(modeBits(plain), 0600);
         EXPECT_FALSE(QFileInfo(plain).isSymLink());
         EXPECT_EQ(folder.read(QFileInfo(plain).fileName()), QByteArray("plain clip bytes"));

@@ -12,7 +12,13 @@
 #include <QLocale>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 ScoreRecord score(const char* name, const char* category, double percentage, const char* mark, double time,
@@ -44,6 +50,53 @@ bool sameRecord(const ScoreRecord& a, const ScoreRecord& b)
     return a.name == b.name && a.category == b.category && a.percentage == b.percentage && a.mark == b.mark &&
            a.time == b.time && a.date == b.date;
 }
+
+// Makes a file refuse every change while the object lives, also to root, who
+// ignores permissions: by the immutable attribute for root, by its
+// permissions for anyone else. ok() is false where neither is possible.
+class WriteRefusal {
+public:
+    explicit WriteRefusal(const QString& path) : m_path(path)
+    {
+        if (geteuid() != 0) {
+            m_permissions = QFile::setPermissions(path, QFile::ReadOwner);
+            return;
+        }
+        int flags = 0;
+        if (setFlags([&flags](int fd) { return ioctl(fd, FS_IOC_GETFLAGS, &flags); })) {
+            flags |= FS_IMMUTABLE_FL;
+            m_immutable = setFlags([&flags](int fd) { return ioctl(fd, FS_IOC_SETFLAGS, &flags); });
+        }
+    }
+    ~WriteRefusal()
+    {
+        if (m_permissions)
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+        if (!m_immutable)
+            return;
+        int flags = 0;
+        setFlags([&flags](int fd) { return ioctl(fd, FS_IOC_GETFLAGS, &flags); });
+        flags &= ~FS_IMMUTABLE_FL;
+        setFlags([&flags](int fd) { return ioctl(fd, FS_IOC_SETFLAGS, &flags); });
+    }
+    bool ok() const { return m_permissions || m_immutable; }
+
+private:
+    template <typename Call>
+    bool setFlags(Call call) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        const bool done = call(fd) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_permissions = false;
+    bool m_immutable = false;
+};
 
 class ScoresTest : public SectionWindow {
 protected:
@@ -177,6 +230,47 @@ TEST_F(ScoresTest, DeleteKeepsTheOtherEntriesExactlyInTheShownOrder)
     EXPECT_TRUE(sameRecord(stored[0], table[1]));
     EXPECT_TRUE(sameRecord(stored[1], table[0]));
     EXPECT_EQ(column(0), (QStringList{"bob", "Ann"}));
+}
+
+TEST_F(ScoresTest, ADeleteWhoseReloadFailsReachesTheErrorHandlerAndTheProgramGoesOn)
+{
+    writeTable(table);
+    showScores();
+    selectRows({0});
+    // Neither rewritten nor read again: the table has become a folder.
+    QFile::remove(m_folder.path() + "scores.dat");
+    m_folder.write("scores.dat/inside", "x");
+    expectMessage([&] { EXPECT_THROW(scores->Delete1Click(), AppError); });
+    EXPECT_EQ(list->topLevelItemCount(), 4);
+
+    QDir(m_folder.path() + "scores.dat").removeRecursively();
+    writeTable({table[1]});
+    showScores();
+    EXPECT_EQ(column(0), QStringList{"bob"});
+}
+
+TEST_F(ScoresTest, ATableThatCannotBeWrittenFailsBeforeTheNameIsAsked)
+{
+    writeTable({table[0]});
+    const QByteArray before = m_folder.read("scores.dat");
+    WriteRefusal refusal(m_folder.path() + "scores.dat");
+    if (!refusal.ok())
+        GTEST_SKIP() << "this file system lets nobody make a file unwritable";
+
+    // Any dialog shown is closed and counted, so that a question asked too
+    // early fails the test instead of waiting for an answer.
+    QStringList dialogs;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogs << dialog->objectName();
+            dialog->close();
+        }
+    });
+    closer.start(5);
+    EXPECT_THROW(m_highScore->RecordTestResult({"Home", 100, "5 / 5", 1}), AppError);
+    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_EQ(m_folder.read("scores.dat"), before);
 }
 
 TEST_F(ScoresTest, DeleteAsksForASelectionAndForConfirmation)

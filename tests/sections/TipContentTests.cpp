@@ -3,7 +3,6 @@
 #include "TipsFixture.h"
 
 #include "content/RecordFile.h"
-#include "content/TBlowfishVariant.h"
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 #include "sections/SectionHost.h"
@@ -16,14 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The part of the main window that tip content needs: the cipher and the
-// temporary-file list.
+// The part of the main window that tip content needs: the temporary-file
+// list.
 class ContentHost : public SectionHost {
 public:
-    void DecryptContentFile(const QString& passphrase, const QString& source, const QString& destination) override
-    {
-        ::DecryptContentFile(m_cipher, passphrase, source, destination);
-    }
     int ShowMessageBox(const QString&, const QString&, const QString&, const QString&) override
     {
         throw AppError("no message box here");
@@ -32,7 +27,6 @@ public:
     TempFileList& TempFiles() override { return m_tempFiles; }
 
 private:
-    TBlowfishVariant m_cipher;
     TempFileList m_tempFiles;
 };
 
@@ -114,7 +108,7 @@ TEST(TipPageResources, PageLinksOpenTheEncipheredTipPageInAFreshCopy)
 
     for (const char* link : {"Second%20Page.htm", "second page.HTML", "Second Page.htm#Part"}) {
         EXPECT_TRUE(TipPageResources::isPageLink(link)) << link;
-        const QString copy = resources.pageCopy(link);
+        const QString copy = resources.pageFile(link);
         EXPECT_TRUE(copy.startsWith(folder.tempPath())) << copy.toStdString();
         const QString file = copy.section('#', 0, 0);
         EXPECT_TRUE(host.TempFiles().files().contains(file));
@@ -122,14 +116,33 @@ TEST(TipPageResources, PageLinksOpenTheEncipheredTipPageInAFreshCopy)
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         EXPECT_TRUE(page.readAll().contains("<title>Second</title>"));
     }
-    EXPECT_TRUE(resources.pageCopy("Second Page.htm#Part").endsWith(".html#Part"));
-    EXPECT_NE(resources.pageCopy("Second Page.htm"), resources.pageCopy("Second Page.htm")) << "a new copy each time";
+    EXPECT_TRUE(resources.pageFile("Second Page.htm#Part").endsWith(".html#Part"));
+    EXPECT_NE(resources.pageFile("Second Page.htm"), resources.pageFile("Second Page.htm")) << "a new copy each time";
 
     for (const char* other : {"#top", "red.png", "http://example.org/a.htm", "notes.txt"})
-        EXPECT_EQ(resources.pageCopy(other), "") << other;
-    EXPECT_THROW(resources.pageCopy("No such page.htm"), AppError);
+        EXPECT_EQ(resources.pageFile(other), "") << other;
+    EXPECT_THROW(resources.pageFile("No such page.htm"), AppError);
 
     EXPECT_EQ(resources.pictureFile("red.png"), folder.path() + "Tips/red.png");
     EXPECT_TRUE(resources.pictureFile("green.png").startsWith(folder.tempPath()));
     EXPECT_THROW(resources.pictureFile("blue.png"), AppError);
+}
+
+TEST(TipPageResources, APageLinkFindsAPlainPageInTheTipsFolder)
+{
+    TempFolder folder;
+    WriteSmallTipContent(folder);
+    folder.write("Tips/General Info.htm", "<html><head><title>General</title></head></html>");
+    ContentHost host;
+    TipPageResources resources(host);
+    const int listed = int(host.TempFiles().files().size());
+
+    for (const char* link : {"General%20Info.htm", "general info.HTM#top"}) {
+        const QString file = resources.pageFile(link);
+        EXPECT_EQ(file.section('#', 0, 0), folder.path() + "Tips/General Info.htm") << link;
+        EXPECT_EQ(file.contains('#'), QString(link).contains('#')) << link;
+    }
+    EXPECT_EQ(host.TempFiles().files().size(), listed) << "a plain page is opened where it lies";
+    // The enciphered tip page is still found beside it.
+    EXPECT_TRUE(resources.pageFile("Second Page.htm").startsWith(folder.tempPath()));
 }

@@ -15,6 +15,7 @@
 #include "sections/PictureButton.h"
 #include "sections/TipsForm.h"
 
+#include <QContextMenuEvent>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
@@ -182,6 +183,34 @@ TEST_F(TipsTest, PageShowsItsPlainAndEncipheredPicturesAndFollowsItsLink)
     EXPECT_EQ(appFiles(), before) << "nothing plain is written into the application folder";
 }
 
+TEST_F(TipsTest, AClickOnTheTreesEmptyAreaChoosesTheSelectedNodeAgain)
+{
+    const QPoint emptyArea(20, tree->viewport()->height() - 5);
+    ASSERT_EQ(tree->itemAt(emptyArea), nullptr);
+    choose("Hand shapes");
+    tips->findChild<QLabel*>("lblTipsHeader")->clear();
+    tips->findChild<QTextEdit*>("redtTipsDescription")->clear();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, emptyArea);
+    EXPECT_EQ(tree->currentItem()->text(0), "Hand shapes");
+    EXPECT_EQ(header(), "Hand shapes");
+    EXPECT_EQ(description(), "Eight hand shapes.");
+}
+
+TEST_F(TipsTest, ARightClickOnTheTreeOpensOneMenu)
+{
+    const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->isVisible()) {
+            shown << menu->objectName();
+            menu->close();
+        }
+    }
+    EXPECT_EQ(shown, QStringList{"popTipsExpand"});
+}
+
 TEST_F(TipsTest, EnterChoosesAndTheContextMenuExpandsAndCollapses)
 {
     QTreeWidgetItem* wave = tree->findItems("Wave", Qt::MatchExactly | Qt::MatchRecursive).value(0);
@@ -190,7 +219,7 @@ TEST_F(TipsTest, EnterChoosesAndTheContextMenuExpandsAndCollapses)
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_EQ(header(), "Wave");
 
-    auto* menu = tips->findChild<QMenu*>("popTips");
+    auto* menu = tips->findChild<QMenu*>("popTipsExpand");
     ASSERT_NE(menu, nullptr);
     QStringList items;
     for (QAction* action : menu->actions())

@@ -1,5 +1,6 @@
 #include "PackBuilder.h"
 
+#include "PackNames.h"
 #include "SourceTables.h"
 #include "SourceText.h"
 #include "SourceTree.h"
@@ -79,9 +80,10 @@ void planPictures(const QString& source, OutputPlan& plan)
         const QString path = folder + '/' + name;
         if (!hasSuffix(name, {".jpg"}))
             throw AppError(QStringLiteral("%1: only .jpg pictures are packed").arg(path), ErrorKind::Corrupted);
-        if (name.contains(QLatin1String("(e)"), Qt::CaseInsensitive))
-            throw AppError(QStringLiteral("%1: a picture name must not contain \"(e)\"").arg(path), ErrorKind::Corrupted);
-        plan.add({QStringLiteral("images/") + name.chopped(4) + QStringLiteral("(e).jpg"), {}, path}, path);
+        const QString mark = ContentCatalog::encipheredMark();
+        if (name.contains(mark, Qt::CaseInsensitive))
+            throw AppError(QStringLiteral("%1: a picture name must not contain \"%2\"").arg(path, mark), ErrorKind::Corrupted);
+        plan.add({packName(ContentCatalog::encipheredPicture(name.chopped(4))), {}, path}, path);
     }
 }
 
@@ -92,7 +94,7 @@ void planClips(const QString& source, OutputPlan& plan)
         const QString path = folder + '/' + name;
         if (!hasSuffix(name, {".mpg"}))
             throw AppError(QStringLiteral("%1: only .mpg clips are packed").arg(path), ErrorKind::Corrupted);
-        plan.add({QStringLiteral("data/") + lowerCaseAscii(name.chopped(4)) + QStringLiteral(".kvd"), {}, path}, path);
+        plan.add({packName(ContentCatalog::wordClip(lowerCaseAscii(name.chopped(4)))), {}, path}, path);
     }
 }
 
@@ -104,15 +106,17 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
         const QString file = resolveCaseInsensitive(folder, tip.fileName);
         if (!QFileInfo(file).isFile())
             throw SourceError(tablePath, line, QStringLiteral("tip file %1 not found").arg(file));
-        const bool fits = (tip.kind == QLatin1String("KVX") && hasSuffix(file, {".mpg"}))
-                          || (tip.kind == QLatin1String("JPG") && hasSuffix(file, {".jpg", ".jpeg"}))
-                          || (tip.kind == QLatin1String("HTM") && hasSuffix(file, {".htm", ".html"}));
+        const TipKind kind = TipKindOf(tip.kind);
+        const bool fits = (kind == TipKind::Clip && hasSuffix(file, {".mpg"}))
+                          || (kind == TipKind::Picture && hasSuffix(file, {".jpg", ".jpeg"}))
+                          || (kind == TipKind::Page && hasSuffix(file, {".htm", ".html"}));
         if (!fits)
             throw SourceError(tablePath, line, QStringLiteral("tip file %1 does not fit the kind %2").arg(tip.fileName, tip.kind));
         if (listed.contains(file))
             continue;
         listed.insert(file, true);
-        const QString name = QStringLiteral("Tips/") + lowerCaseAscii(StripExtension(tip.fileName)) + encipheredTipExtension(tip.kind);
+        const QString name =
+            packName(ContentCatalog::tipContent(kind, lowerCaseAscii(StripExtension(tip.fileName)))->enciphered);
         plan.add({name, {}, file}, QStringLiteral("%1:%2").arg(tablePath).arg(line));
     }
     if (!QFileInfo(folder).isDir())
@@ -125,12 +129,11 @@ void planTips(const QString& source, const QString& tablePath, const QList<Sourc
             others.append(file);
     }
     others.sort();
-    // A page's own files (its pictures) are enciphered as "name(e).ext", the
-    // name under which the program looks for an enciphered page picture.
+    // A page's own files (its pictures) are enciphered under the name where
+    // the program looks for an enciphered page picture.
     for (const QString& file : others) {
         const QString relative = file.mid(folder.size() + 1);
-        const QString stem = StripExtension(relative);
-        plan.add({QStringLiteral("Tips/") + stem + QStringLiteral("(e)") + relative.mid(stem.size()), {}, file}, file);
+        plan.add({packName(ContentCatalog::encipheredTipsFolderFile(relative)), {}, file}, file);
     }
 }
 
@@ -166,12 +169,13 @@ BuildSummary buildContent(const QString& sourceFolder, const QString& appFolder,
     auto sourcePath = [&source](const char* name) { return source + '/' + QLatin1String(name); };
 
     OutputPlan plan;
-    plan.add({QStringLiteral("treestruct(E).dat"), buildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
-    plan.add({QStringLiteral("treestructt(E).dat"), buildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
-    plan.add({QStringLiteral("vdata(e).dat"), recordBytes(readWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
-    plan.add({QStringLiteral("vranges(e).dat"), recordBytes(readRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
+    using namespace ContentCatalog;
+    plan.add({wordTree().enciphered, buildTreeFile(sourcePath("words.tree")), {}}, sourcePath("words.tree"));
+    plan.add({tipTree().enciphered, buildTreeFile(sourcePath("tips.tree")), {}}, sourcePath("tips.tree"));
+    plan.add({testWords().enciphered, recordBytes(readWordsTable(sourcePath("words.tsv"))), {}}, sourcePath("words.tsv"));
+    plan.add({testRanges().enciphered, recordBytes(readRangesTable(sourcePath("ranges.tsv"))), {}}, sourcePath("ranges.tsv"));
     const auto tips = readTipsTable(sourcePath("tips.tsv"));
-    plan.add({QStringLiteral("vtips(E).dat"), recordBytes(tips), {}}, sourcePath("tips.tsv"));
+    plan.add({tipsTable().enciphered, recordBytes(tips), {}}, sourcePath("tips.tsv"));
     planPictures(source, plan);
     planClips(source, plan);
     planTips(source, sourcePath("tips.tsv"), tips, plan);

@@ -1,5 +1,6 @@
 #include "PackChecker.h"
 
+#include "PackNames.h"
 #include "SourceTables.h"
 #include "content/RecordFile.h"
 #include "content/Records.h"
@@ -98,28 +99,28 @@ QString numberRun(qint64 first, qint64 last)
 
 void checkWords(Checker& checker, CheckReport& report)
 {
-    if (const auto entries = checker.treeEntries(QStringLiteral("treestruct(E).dat"))) {
+    if (const auto entries = checker.treeEntries(ContentCatalog::wordTree().enciphered)) {
         report.wordEntries = int(entries->size());
         for (const QString& text : *entries) {
-            const QString clip = QStringLiteral("data/") + lowerCaseAscii(text) + QStringLiteral(".kvd");
+            const QString clip = packName(ContentCatalog::wordClip(lowerCaseAscii(text)));
             if (!checker.exists(clip))
                 checker.problem(QStringLiteral("word tree: \"%1\" has no clip %2").arg(text, clip));
         }
     }
 
-    const auto words = checker.records<WordRecord>(QStringLiteral("vdata(e).dat"));
+    const auto words = checker.records<WordRecord>(ContentCatalog::testWords().enciphered);
     QSet<qint32> numbers;
     if (words) {
         report.wordRecords = int(words->size());
         for (const WordRecord& word : *words) {
             numbers.insert(word.number);
-            const QString clip = QStringLiteral("data/") + word.word + QStringLiteral(".kvd");
+            const QString clip = packName(ContentCatalog::wordClip(word.word));
             if (!checker.exists(clip))
                 checker.problem(QStringLiteral("vdata: word %1 \"%2\" has no clip %3").arg(word.number).arg(word.word, clip));
         }
     }
 
-    const auto ranges = checker.records<RangeRecord>(QStringLiteral("vranges(e).dat"));
+    const auto ranges = checker.records<RangeRecord>(ContentCatalog::testRanges().enciphered);
     if (!ranges)
         return;
     report.ranges = int(ranges->size());
@@ -154,8 +155,8 @@ void checkWords(Checker& checker, CheckReport& report)
 
 void checkTips(Checker& checker, CheckReport& report)
 {
-    const auto entries = checker.treeEntries(QStringLiteral("treestructt(E).dat"));
-    const auto tips = checker.records<TipRecord>(QStringLiteral("vtips(E).dat"));
+    const auto entries = checker.treeEntries(ContentCatalog::tipTree().enciphered);
+    const auto tips = checker.records<TipRecord>(ContentCatalog::tipsTable().enciphered);
     if (!entries)
         return;
     report.tipEntries = int(entries->size());
@@ -173,11 +174,12 @@ void checkTips(Checker& checker, CheckReport& report)
             checker.problem(QStringLiteral("tips tree: \"%1\" has no record in vtips").arg(text));
             continue;
         }
-        if (!isTipKind(match->kind)) {
+        const auto content = ContentCatalog::tipContent(TipKindOf(match->kind), lowerCaseAscii(text));
+        if (!content) {
             checker.problem(QStringLiteral("tips tree: \"%1\" has the unknown kind \"%2\"").arg(text, match->kind));
             continue;
         }
-        const QString file = QStringLiteral("Tips/") + lowerCaseAscii(text) + encipheredTipExtension(match->kind);
+        const QString file = packName(content->enciphered);
         if (!checker.exists(file))
             checker.problem(QStringLiteral("tips tree: \"%1\" has no file %2").arg(text, file));
     }

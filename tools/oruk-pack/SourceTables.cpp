@@ -1,6 +1,7 @@
 #include "SourceTables.h"
 
 #include "SourceText.h"
+#include "content/ContentCatalog.h"
 #include "content/TextHelpers.h"
 
 #include <QHash>
@@ -93,7 +94,7 @@ QList<SourceRecord<TipRecord>> readTipsTable(const QString& path)
             throw SourceError(path, line, QStringLiteral("tip file name \"%1\" needs a name and an extension").arg(f[0]));
         if (f[0].contains('/') || f[0].contains('\\'))
             throw SourceError(path, line, QStringLiteral("tip file name \"%1\" must not name a folder").arg(f[0]));
-        if (!isTipKind(f[1]))
+        if (TipKindOf(f[1]) == TipKind::Unknown)
             throw SourceError(path, line, QStringLiteral("tip kind \"%1\" is none of KVX, JPG, HTM").arg(f[1]));
         checkFieldText(path, line, QStringLiteral("description"), f[2], TipRecord::DescriptionLength);
         r.fileName = f[0];
@@ -102,20 +103,4 @@ QList<SourceRecord<TipRecord>> readTipsTable(const QString& path)
         records.append({r, line});
     }
     return records;
-}
-
-bool isTipKind(const QString& kind)
-{
-    return kind == QLatin1String("KVX") || kind == QLatin1String("JPG") || kind == QLatin1String("HTM");
-}
-
-QString encipheredTipExtension(const QString& kind)
-{
-    if (kind == QLatin1String("KVX"))
-        return QStringLiteral(".kvd");
-    if (kind == QLatin1String("JPG"))
-        return QStringLiteral(".jpg");
-    if (kind == QLatin1String("HTM"))
-        return QStringLiteral(".mhe");
-    return {};
 }

@@ -23,7 +23,3 @@ struct SourceRecord {
 QList<SourceRecord<WordRecord>> readWordsTable(const QString& path);
 QList<SourceRecord<RangeRecord>> readRangesTable(const QString& path);
 QList<SourceRecord<TipRecord>> readTipsTable(const QString& path);
-
-// The tip kind codes and the extension of the enciphered tip file.
-bool isTipKind(const QString& kind);
-QString encipheredTipExtension(const QString& kind);  // ".kvd", ".jpg", ".mhe"

@@ -1,7 +1,9 @@
 #include "TableDump.h"
 
+#include "content/ContentCatalog.h"
 #include "content/RecordFile.h"
 #include "content/Records.h"
+#include "content/TextHelpers.h"
 #include "content/TreeStructure.h"
 #include "platform/AppError.h"
 
@@ -17,15 +19,20 @@ QString number(double value)
 
 TableKind tableKindFromText(const QString& text)
 {
-    const QString lower = text.toLower();
-    if (lower.contains(QLatin1String("vranges")))
-        return TableKind::Ranges;
-    if (lower.contains(QLatin1String("vdata")))
-        return TableKind::Words;
-    if (lower.contains(QLatin1String("vtips")))
-        return TableKind::Tips;
-    if (lower.contains(QLatin1String("scores")))
-        return TableKind::Scores;
+    // A table is told by the stem of its plain name ("vdata" in "vdata(e).dat").
+    const struct {
+        ContentTable table;
+        TableKind kind;
+    } kinds[] = {
+        {ContentCatalog::testRanges(), TableKind::Ranges},
+        {ContentCatalog::testWords(), TableKind::Words},
+        {ContentCatalog::tipsTable(), TableKind::Tips},
+        {ContentCatalog::scoreTable(), TableKind::Scores},
+    };
+    for (const auto& [table, kind] : kinds) {
+        if (text.contains(StripExtension(table.plain), Qt::CaseInsensitive))
+            return kind;
+    }
     return TableKind::Unknown;
 }
 
@@ -37,7 +44,7 @@ TableKind tableKindFromName(const QString& fileName)
 
 bool isEncipheredName(const QString& fileName)
 {
-    return fileName.mid(fileName.lastIndexOf('/') + 1).contains(QLatin1String("(e)"), Qt::CaseInsensitive);
+    return fileName.mid(fileName.lastIndexOf('/') + 1).contains(ContentCatalog::encipheredMark(), Qt::CaseInsensitive);
 }
 
 QString dumpTable(const QByteArray& plainBytes, TableKind kind, const QString& name)
