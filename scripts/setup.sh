@@ -12,6 +12,7 @@ packages=(
   ffmpeg
   clang libclang-rt-14-dev
   dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-dbus
+  lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -15,7 +15,7 @@ ExceptionLog::ExceptionLog(QString fileName) : m_fileName(std::move(fileName)) {
 QString ExceptionLog::DefaultFileName()
 {
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return ApplicationFolder() + StripExtension(executable) + QStringLiteral(".log");
+    return UserDataFolder() + StripExtension(executable) + QStringLiteral(".log");
 }
 
 QString ExceptionLog::FormatLine(const QDateTime& when, const QString& controlName, const QString& message)

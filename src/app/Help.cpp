@@ -22,7 +22,7 @@ Help::Help(QWidget* owner) : m_owner(owner) {}
 
 QString Help::HelpFile()
 {
-    return ApplicationFolder() + QStringLiteral("oruk_pro3.hlp");
+    return ContentFolder() + QStringLiteral("oruk_pro3.hlp");
 }
 
 void Help::Open()

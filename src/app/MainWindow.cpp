@@ -234,7 +234,7 @@ void MainWindow::SetSectionButtonPictures(const QString& controlName)
 {
     for (PictureButton* button : std::as_const(m_pictureButtons)) {
         const QString pressed = button->objectName() == controlName ? QStringLiteral("indent") : QString();
-        button->loadPictureFile(contentPath(ContentCatalog::picture(button->objectName() + pressed)));
+        button->loadPictureFile(workingPath(ContentCatalog::picture(button->objectName() + pressed)));
     }
 }
 

@@ -76,7 +76,7 @@ int ShowMessageForm::ShowMessageBox(const QString& message, const QString& iconN
     lblCancel->setText(cancelCaption);
     lblMessage->setText(message);
 
-    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(contentPath(ContentCatalog::picture(iconName)))));
+    imgIcon->setPixmap(QPixmap::fromImage(loadPicture(workingPath(ContentCatalog::picture(iconName)))));
 
     // The keyboard starts on the left-hand button: Space or Enter presses it,
     // Tab goes to the other one.

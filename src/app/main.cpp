@@ -14,6 +14,7 @@
 #include "app/OrukApplication.h"
 #include "app/ShowMessageForm.h"
 #include "content/ContentFiles.h"
+#include "content/RetiredLauncherCopy.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/RunRecords.h"
 #include "platform/TerminationSignals.h"
@@ -48,7 +49,9 @@ int main(int argc, char** argv)
     });
 
     try {
-        beginRunRecord(ApplicationFolder(), deleteSharedPlainCopies);
+        beginRunRecord(WorkingFolder(), deleteSharedPlainCopies);
+        if (isInstalledLayout())
+            removeRetiredLauncherCopy(UserDataFolder());
     } catch (const std::exception&) {
         OrukApplication::handleException(std::current_exception());
         return 1;

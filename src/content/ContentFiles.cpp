@@ -5,6 +5,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
 #include "platform/Events.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RunRecords.h"
 
 #include <QDir>
@@ -13,12 +14,16 @@
 
 namespace {
 
-// Pictures of the images folder, "*.jpg" matched without regard to case.
-QStringList pictureNames(QString* folder)
+// Pictures of an images folder, "*.jpg" matched without regard to case.
+QStringList pictureNames(const QString& folder)
 {
-    *folder = contentPath(ContentCatalog::pictureFolder()) + '/';
-    QDir dir(*folder);
+    QDir dir(folder);
     return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString plainPictureFolder()
+{
+    return workingPath(ContentCatalog::pictureFolder()) + '/';
 }
 
 // Removes the file under every case of its name: where the file system tells
@@ -26,7 +31,7 @@ QStringList pictureNames(QString* folder)
 // one the catalogue writes.
 void removeEveryCaseIgnoringFailure(const QString& relativeName)
 {
-    const QFileInfo named(contentPath(relativeName));
+    const QFileInfo named(workingPath(relativeName));
     const QDir folder = named.dir();
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
@@ -54,12 +59,15 @@ QString plainPictureName(const QString& fileName)
 
 void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction& reportUndeletable)
 {
-    QString folder;
-    const QStringList names = pictureNames(&folder);
+    const QString folder = contentPath(ContentCatalog::pictureFolder()) + '/';
+    const QString plainFolder = plainPictureFolder();
+    if (!QFileInfo(plainFolder).isDir())
+        requirePrivateFolder(plainFolder);
+    const QStringList names = pictureNames(folder);
     for (const QString& name : names) {
         if (!isEncipheredPictureName(name))
             continue;
-        const QString plain = resolveCaseInsensitive(folder, plainPictureName(name));
+        const QString plain = resolveCaseInsensitive(plainFolder, plainPictureName(name));
         if (QFileInfo::exists(plain) && !QFile::remove(plain))
             reportUndeletable(plain);
         decrypt(folder + name, plain);
@@ -70,8 +78,8 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
 namespace {
 void deletePlainPictures(PendingEvents events)
 {
-    QString folder;
-    const QStringList names = pictureNames(&folder);
+    const QString folder = plainPictureFolder();
+    const QStringList names = pictureNames(folder);
     for (const QString& name : names) {
         // "(E)" in capitals is kept as well: such a picture was never
         // deciphered, so it is no plain copy.
@@ -110,7 +118,7 @@ void deleteSharedPlainCopies()
 
 void deleteTempText()
 {
-    const QString path = contentPath(ContentCatalog::leftoverText().plain);
+    const QString path = workingPath(ContentCatalog::leftoverText().plain);
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The plain copies of content in the application folder: the pictures
+// The plain copies of content in the working folder: the pictures
 // deciphered at start-up, and the clean-up of plain tables, plain pictures
 // and temporary copies when the program ends.
 //
 // Enciphered pictures are the "images/*.jpg" files whose name contains the
 // lower-case "(e)"; a picture named with "(E)" in capitals is neither
-// deciphered nor deleted. Names are resolved under the application folder without regard
-// to case.
+// deciphered nor deleted. Enciphered pictures are read from the content
+// folder, plain copies made and deleted in the working folder
+// (ApplicationFolder.h); names are resolved without regard to case.
 
 #include <QString>
 
@@ -39,7 +40,7 @@ void DecryptImages(const DecryptFunction& decrypt, const UndeletableFileFunction
 // ignoring failures; pending events run after each entry.
 //
 // The plain tables and pictures are shared by every run of the program
-// from this application folder: while another run uses the folder, this
+// from this working folder: while another run uses the folder, this
 // function and deletePlainTables leave them alone (RunRecords.h), and the
 // last run to end removes them.
 void DeletePlainImages();
@@ -49,8 +50,7 @@ void DeletePlainImages();
 // ignoring failures.
 void deletePlainTables();
 
-// Deletes the catalogue's leftover text in the application folder if it
-// exists.
+// Deletes the catalogue's leftover text in the working folder if it exists.
 void deleteTempText();
 
 // The plain tables, the plain pictures and "Temp.txt", without running

@@ -1,6 +1,7 @@
 #include "content/DecryptContentFile.h"
 
 #include "content/ContentCatalog.h"
+#include "content/SharedPlainCopy.h"
 #include "content/TBlowfishVariant.h"
 #include "content/TempFileList.h"
 #include "platform/ContentPath.h"
@@ -19,7 +20,7 @@ void decipherContentFile(const QString& sourceFileName, const QString& destinati
 
 void decipherPlainTable(const ContentTable& table)
 {
-    decipherContentFile(contentPath(table.enciphered), contentPath(table.plain));
+    makeSharedPlainCopy(decipherContentFile, contentPath(table.enciphered), workingPath(table.plain));
 }
 
 QString decipherTemporaryCopy(TempFileList& tempFiles, const QString& encipheredFile, const QString& extension)

@@ -50,5 +50,15 @@ QString resolveCaseInsensitive(const QString& folder, const QString& relativeNam
 
 QString contentPath(const QString& relativeName)
 {
-    return resolveCaseInsensitive(ApplicationFolder(), relativeName);
+    return resolveCaseInsensitive(ContentFolder(), relativeName);
+}
+
+QString workingPath(const QString& relativeName)
+{
+    return resolveCaseInsensitive(WorkingFolder(), relativeName);
+}
+
+QString userDataPath(const QString& relativeName)
+{
+    return resolveCaseInsensitive(UserDataFolder(), relativeName);
 }

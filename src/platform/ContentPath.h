@@ -11,5 +11,9 @@
 // matches nothing on, the name is kept as written, with "/" separators.
 QString resolveCaseInsensitive(const QString& folder, const QString& relativeName);
 
-// resolveCaseInsensitive under ApplicationFolder().
+// resolveCaseInsensitive under each of the program's folders
+// (ApplicationFolder.h): the enciphered content that is only read, the plain
+// copies that the program makes of it, and the files the user keeps.
 QString contentPath(const QString& relativeName);
+QString workingPath(const QString& relativeName);
+QString userDataPath(const QString& relativeName);

@@ -2,16 +2,15 @@
 
 #include "platform/AppError.h"
 #include "platform/FileErrors.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -147,18 +146,6 @@ private:
     int m_fd;
 };
 
-void makePrivateFolder(const QString& folder)
-{
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        throw AppError(QStringLiteral("Cannot create the folder \"%1\". %2").arg(folder, systemError()), ErrorKind::InputOutput);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
-        || (status.st_mode & 077) != 0) {
-        throw AppError(QStringLiteral("The folder \"%1\" is not private to this user.").arg(folder), ErrorKind::InputOutput);
-    }
-}
-
 void appendLines(const QString& path, const QByteArray& lines)
 {
     QFile file(path);
@@ -170,11 +157,19 @@ void appendLines(const QString& path, const QByteArray& lines)
 QString runRecordFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
-                               ? runtime + QStringLiteral("/velorin-oruk-pro")
-                               : QDir::tempPath() + QStringLiteral("/velorin-oruk-pro-%1").arg(::geteuid());
-    makePrivateFolder(folder);
-    return folder;
+    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
+        const QString folder = runtime + QStringLiteral("/velorin-oruk-pro");
+        requirePrivateFolder(folder);
+        return folder;
+    }
+    // Anyone may make this name first in the shared temporary folder; a
+    // folder there that is not ours and private is left alone.
+    const QString shared = QDir::tempPath() + QStringLiteral("/velorin-oruk-pro-%1").arg(::geteuid());
+    if (makePrivateFolder(shared))
+        return shared;
+    const QString own = userCacheFolder() + QStringLiteral("/velorin-oruk-pro/runs");
+    requirePrivateFolder(own);
+    return own;
 }
 
 void beginRunRecord(const QString& applicationFolder, const RemoveSharedCopiesFunction& removeSharedCopies)

@@ -26,9 +26,9 @@ bool createNewPrivateFile(const QString& path, QString* error)
 }
 }
 
-QString createUniqueTempFile(const QString& prefix)
+QString createUniqueTempFile(const QString& prefix, const QString& inFolder)
 {
-    const QString folder = QDir::tempPath();
+    const QString folder = inFolder.isEmpty() ? QDir::tempPath() : inFolder;
     QString lastError;
     for (int attempt = 0; attempt < 64; ++attempt) {
         const quint32 digits = QRandomGenerator::global()->generate() & 0xFFFFF;

@@ -8,9 +8,10 @@
 #include <QString>
 
 // Creates an empty file named prefix + hexadecimal digits + ".tmp" and returns
-// its full path. The creation is atomic: an existing name is never reused.
-// Throws AppError when the temporary folder refuses new files.
-QString createUniqueTempFile(const QString& prefix);
+// its full path, in `folder` or else the temporary folder. The creation is
+// atomic: an existing name is never reused. Throws AppError when the folder
+// refuses new files.
+QString createUniqueTempFile(const QString& prefix, const QString& folder = QString());
 
 // Creates a unique pair: the ".tmp" file as above and, beside it, an empty
 // file of the same name with `extension` (".mpg"), both new and private.

@@ -110,7 +110,7 @@ void HighScoreForm::showCongratulations(const QString& message)
 
 void HighScoreForm::RecordTestResult(const TestResult& result)
 {
-    ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
+    ScoreFile scores(userDataPath(ContentCatalog::scoreTable().plain));
     // Opened for reading and writing first: a table that cannot be written
     // fails before the player types a name.
     scores.createIfMissing();

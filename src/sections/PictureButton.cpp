@@ -54,7 +54,7 @@ void PictureButton::click()
 
 void PictureButton::loadIfExists(const QString& relativeName)
 {
-    const QString path = contentPath(relativeName);
+    const QString path = workingPath(relativeName);
     if (QFileInfo::exists(path))
         loadPictureFile(path);
 }

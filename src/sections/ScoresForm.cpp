@@ -83,7 +83,7 @@ void ScoresForm::FormShow()
 
 void ScoresForm::LoadScoreList()
 {
-    ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
+    ScoreFile scores(userDataPath(ContentCatalog::scoreTable().plain));
     if (!scores.exists())
         return;
     // A file cut short shows its whole records; the rest stays on disk.
@@ -128,7 +128,7 @@ void ScoresForm::rewriteKeepingUnselectedRows()
         if (!row->isSelected())
             kept.append(m_records[recordIndex(row)]);
     }
-    ScoreFile scores(contentPath(ContentCatalog::scoreTable().plain));
+    ScoreFile scores(userDataPath(ContentCatalog::scoreTable().plain));
     if (scores.exists())
         scores.readForRewrite();  // a damaged table is never rewritten
     scores.write(kept);

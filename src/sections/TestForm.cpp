@@ -68,7 +68,7 @@ TestForm::~TestForm()
     if (otherRunsShareApplicationFolder())
         return;
     for (const ContentTable& table : {ContentCatalog::testRanges(), ContentCatalog::testWords()}) {
-        const QString path = contentPath(table.plain);
+        const QString path = workingPath(table.plain);
         if (QFileInfo::exists(path))
             QFile::remove(path);
     }
@@ -114,10 +114,10 @@ void TestForm::LoadCategories()
 
 QString TestForm::existingTable(const QString& name) const
 {
-    const QString path = contentPath(name);
+    const QString path = workingPath(name);
     if (QFileInfo::exists(path))
         return path;
-    showPlainMessage(QStringLiteral("Missing file: \n") + ApplicationFolder() + QLatin1Char(' ') + name);
+    showPlainMessage(QStringLiteral("Missing file: \n") + WorkingFolder() + QLatin1Char(' ') + name);
     return QString();
 }
 
@@ -287,7 +287,7 @@ void TestForm::CheckAnswer(int choice)
     const TestRun::Mark mark = m_run->answer(choice);
     applyPhase();
     const QString picture = ContentCatalog::picture(mark.right ? QStringLiteral("correct") : QStringLiteral("wrong"));
-    ui.showMark(QPixmap::fromImage(loadPicture(contentPath(picture))), mark.right ? QString() : mark.rightText,
+    ui.showMark(QPixmap::fromImage(loadPicture(workingPath(picture))), mark.right ? QString() : mark.rightText,
                 m_run->correctCount(), m_run->askedCount());
     if (m_run->phase() == TestRun::Phase::Finished)
         finishTest();

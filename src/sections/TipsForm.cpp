@@ -128,7 +128,7 @@ void TipsForm::load()
 {
     decipherPlainTable(ContentCatalog::tipsTable());
     decipherPlainTable(ContentCatalog::tipTree());
-    trvTips->LoadTreeFile(contentPath(ContentCatalog::tipTree().plain));
+    trvTips->LoadTreeFile(workingPath(ContentCatalog::tipTree().plain));
 }
 
 void TipsForm::showView(View view)
@@ -177,7 +177,7 @@ void TipsForm::trvTipsClick()
 void TipsForm::showTip(const QTreeWidgetItem* node)
 {
     const QString name = node->text(0);
-    const std::optional<TipRecord> record = FindTipRecord(contentPath(ContentCatalog::tipsTable().plain), name);
+    const std::optional<TipRecord> record = FindTipRecord(workingPath(ContentCatalog::tipsTable().plain), name);
     if (!record)
         return;
     redtTipsDescription->setPlainText(record->description);

@@ -28,7 +28,7 @@
 namespace {
 QString plainTreeFile()
 {
-    return contentPath(ContentCatalog::wordTree().plain);
+    return workingPath(ContentCatalog::wordTree().plain);
 }
 }
 
