@@ -51,8 +51,9 @@ QByteArray selectCards(const char* where)
 
 } // namespace
 
-LearnerStore::LearnerStore(const QString& folder)
+LearnerStore::LearnerStore(const QString& folder, IntervalFuzz fuzz)
     : m_folder(QDir::cleanPath(folder))
+    , m_fuzz(fuzz)
 {
     open();
     loadSettings();
@@ -88,7 +89,7 @@ void LearnerStore::loadSettings()
     for (const QJsonValue& name : QJsonDocument::fromJson(values.value(QStringLiteral("categories")).toUtf8()).array())
         settings.categories.append(name.toString());
     m_settings = settings;
-    m_scheduler = FsrsScheduler(m_settings.desiredRetention);
+    m_scheduler = FsrsScheduler(m_settings.desiredRetention, m_fuzz);
 }
 
 void LearnerStore::saveSettings(const LearnerSettings& settings)
@@ -108,7 +109,7 @@ void LearnerStore::saveSettings(const LearnerSettings& settings)
         .run();
     transaction.commit();
     m_settings = saved;
-    m_scheduler = FsrsScheduler(m_settings.desiredRetention);
+    m_scheduler = FsrsScheduler(m_settings.desiredRetention, m_fuzz);
 }
 
 std::optional<StoredCard> LearnerStore::card(const QString& word, Direction direction) const
@@ -274,9 +275,11 @@ int LearnerStore::reviewsDone(qint64 from, qint64 to) const
     return count.step() ? int(count.integer(0)) : 0;
 }
 
-std::optional<qint64> LearnerStore::nextDue() const
+std::optional<qint64> LearnerStore::nextDue(DueKind kind) const
 {
-    SqliteStatement row(*m_db, "SELECT MIN(due) FROM cards WHERE state <> 0 AND suspended = 0");
+    SqliteStatement row(*m_db, kind == DueKind::Review
+                                   ? "SELECT MIN(due) FROM cards WHERE state <> 0 AND suspended = 0 AND state = 2"
+                                   : "SELECT MIN(due) FROM cards WHERE state <> 0 AND suspended = 0 AND state <> 2");
     if (!row.step() || row.isNull(0))
         return std::nullopt;
     return row.integer(0);

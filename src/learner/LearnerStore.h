@@ -36,6 +36,8 @@ enum class Direction { SignToWord = 0, WordToSign = 1 };
 // Where a rating came from: a Review session, or an answer in the Test.
 enum class ReviewSource { Review = 0, Test = 1 };
 
+enum class DueKind { Learning, Review };
+
 struct StoredCard {
     qint64 id = 0;
     QString word;
@@ -60,7 +62,8 @@ public:
     static QString defaultFolder();
     static QString fileName() { return QStringLiteral("learner.sqlite"); }
 
-    explicit LearnerStore(const QString& folder);
+    // Interval fuzz is off only where a fixed schedule is wanted (tests).
+    explicit LearnerStore(const QString& folder, IntervalFuzz fuzz = IntervalFuzz::On);
     ~LearnerStore();
     LearnerStore(const LearnerStore&) = delete;
     LearnerStore& operator=(const LearnerStore&) = delete;
@@ -103,8 +106,8 @@ public:
     int newCardsStudied(Direction direction, qint64 from, qint64 to) const;
     // Review-session ratings in [from, to) of cards in the Review state.
     int reviewsDone(qint64 from, qint64 to) const;
-    // The earliest due time of a card in the queue, if any.
-    std::optional<qint64> nextDue() const;
+    // The earliest due time of an unsuspended learning or review card.
+    std::optional<qint64> nextDue(DueKind kind) const;
 
     qint64 logRowCount() const;
 
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<SqliteDatabase> m_db;
     std::optional<AppError> m_openNotice;
     LearnerSettings m_settings;
+    IntervalFuzz m_fuzz;
     FsrsScheduler m_scheduler;
     qint64 m_undoLogId = 0;
 };
