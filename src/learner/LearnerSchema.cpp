@@ -28,24 +28,16 @@ const char* const migrations[] = {
         suspended   INTEGER NOT NULL DEFAULT 0,
         UNIQUE (word, direction)
     );
-    CREATE INDEX cards_by_due ON cards (due) WHERE state <> 0 AND suspended = 0;
+    CREATE INDEX cards_by_due ON cards (state, due) WHERE suspended = 0;
     CREATE TABLE review_log (
-        id                INTEGER PRIMARY KEY,
-        card_id           INTEGER NOT NULL REFERENCES cards (id),
-        reviewed_at       INTEGER NOT NULL,
-        rating            INTEGER NOT NULL CHECK (rating BETWEEN 1 AND 4),
-        source            INTEGER NOT NULL,
-        prior_state       INTEGER NOT NULL,
-        prior_step        INTEGER NOT NULL,
-        prior_stability   REAL    NOT NULL,
-        prior_difficulty  REAL    NOT NULL,
-        prior_due         INTEGER NOT NULL,
-        prior_last_review INTEGER,
-        prior_reps        INTEGER NOT NULL,
-        prior_lapses      INTEGER NOT NULL
+        id          INTEGER PRIMARY KEY,
+        card_id     INTEGER NOT NULL REFERENCES cards (id),
+        reviewed_at INTEGER NOT NULL,
+        rating      INTEGER NOT NULL CHECK (rating BETWEEN 1 AND 4),
+        source      INTEGER NOT NULL,
+        prior_state INTEGER NOT NULL
     );
     CREATE INDEX review_log_by_time ON review_log (reviewed_at);
-    CREATE INDEX review_log_by_card ON review_log (card_id);
     CREATE TABLE settings (
         key   TEXT PRIMARY KEY,
         value TEXT NOT NULL

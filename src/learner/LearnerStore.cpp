@@ -151,27 +151,23 @@ StoredCard LearnerStore::rate(const QString& word, Direction direction, Rating r
 {
     SqliteTransaction transaction(*m_db);
     StoredCard card = cardOrNew(word, direction);
-    const CardSchedule prior = card.schedule;
-    const quint64 fuzzSeed = (quint64(qHash(word)) << 8) ^ quint64(prior.reps) ^ (quint64(direction) << 62);
-    card.schedule = m_scheduler.next(prior, now, rating, fuzzSeed);
+    const StoredCard before = card;
+    const quint64 fuzzSeed = (quint64(qHash(word)) << 8) ^ quint64(before.schedule.reps) ^ (quint64(direction) << 62);
+    card.schedule = m_scheduler.next(before.schedule, now, rating, fuzzSeed);
     writeCard(card);
     if (card.id == 0)
         card.id = this->card(word, direction)->id;
 
     SqliteStatement log(*m_db, R"sql(
-        INSERT INTO review_log (card_id, reviewed_at, rating, source, prior_state, prior_step, prior_stability,
-                                prior_difficulty, prior_due, prior_last_review, prior_reps, prior_lapses)
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))sql");
-    log.bind(1, card.id).bind(2, now).bind(3, int(rating)).bind(4, int(source));
-    log.bind(5, int(prior.state)).bind(6, prior.step).bind(7, prior.stability).bind(8, prior.difficulty);
-    log.bind(9, prior.due);
-    bindLastReview(log, 10, prior.lastReview);
-    log.bind(11, prior.reps).bind(12, prior.lapses);
+        INSERT INTO review_log (card_id, reviewed_at, rating, source, prior_state) VALUES (?, ?, ?, ?, ?))sql");
+    log.bind(1, card.id).bind(2, now).bind(3, int(rating)).bind(4, int(source)).bind(5, int(before.schedule.state));
     log.run();
     const qint64 logId = m_db->lastInsertId();
     transaction.commit();
 
-    m_undoLogId = source == ReviewSource::Review ? logId : 0;
+    m_undo.reset();
+    if (source == ReviewSource::Review)
+        m_undo = Undo{logId, before};
     return card;
 }
 
@@ -182,33 +178,17 @@ StoredCard LearnerStore::recordTestAnswer(const QString& word, bool right, qint6
 
 bool LearnerStore::undoLastRating()
 {
-    if (m_undoLogId == 0)
+    if (!m_undo)
         return false;
-    const qint64 logId = m_undoLogId;
-    m_undoLogId = 0;
+    const Undo undo = *m_undo;
+    m_undo.reset();
 
     SqliteTransaction transaction(*m_db);
-    SqliteStatement prior(*m_db, R"sql(
-        SELECT card_id, prior_state, prior_step, prior_stability, prior_difficulty, prior_due, prior_last_review,
-               prior_reps, prior_lapses
-        FROM review_log WHERE id = ?)sql");
-    prior.bind(1, logId);
-    if (!prior.step())
-        return false;
-    SqliteStatement restore(*m_db, R"sql(
-        UPDATE cards SET state = ?, step = ?, stability = ?, difficulty = ?, due = ?, last_review = ?, reps = ?,
-                         lapses = ?
-        WHERE id = ?)sql");
-    restore.bind(1, prior.integer(1)).bind(2, prior.integer(2)).bind(3, prior.real(3)).bind(4, prior.real(4));
-    restore.bind(5, prior.integer(5));
-    if (prior.isNull(6))
-        restore.bindNull(6);
-    else
-        restore.bind(6, prior.integer(6));
-    restore.bind(7, prior.integer(7)).bind(8, prior.integer(8)).bind(9, prior.integer(0));
-    restore.run();
     SqliteStatement remove(*m_db, "DELETE FROM review_log WHERE id = ?");
-    remove.bind(1, logId).run();
+    remove.bind(1, undo.logId).run();
+    if (m_db->changes() != 1)
+        return false;
+    writeCard(undo.before);
     transaction.commit();
     return true;
 }
@@ -220,7 +200,7 @@ void LearnerStore::setSuspended(const QString& word, Direction direction, bool s
     card.suspended = suspended;
     writeCard(card);
     transaction.commit();
-    m_undoLogId = 0;
+    m_undo.reset();
 }
 
 void LearnerStore::resetWord(const QString& word)
@@ -230,20 +210,30 @@ void LearnerStore::resetWord(const QString& word)
                          lapses = 0, suspended = 0
         WHERE word = ?)sql");
     reset.bind(1, word).run();
-    m_undoLogId = 0;
+    m_undo.reset();
 }
 
-QList<StoredCard> LearnerStore::dueCards(qint64 learningDueBy, qint64 reviewDueBy) const
+QList<DueCard> LearnerStore::dueLearningCards(qint64 by) const
 {
-    SqliteStatement rows(*m_db, selectCards("WHERE state <> 0 AND suspended = 0 AND due <= ? ORDER BY due, id").constData());
-    rows.bind(1, std::max(learningDueBy, reviewDueBy));
-    QList<StoredCard> due;
-    while (rows.step()) {
-        StoredCard card = readCard(rows);
-        const bool review = card.schedule.state == CardState::Review;
-        if (card.schedule.due <= (review ? reviewDueBy : learningDueBy))
-            due.append(std::move(card));
-    }
+    SqliteStatement rows(*m_db, R"sql(
+        SELECT word, direction, due FROM cards
+        WHERE state IN (1, 3) AND suspended = 0 AND due <= ? ORDER BY due, id)sql");
+    rows.bind(1, by);
+    QList<DueCard> due;
+    while (rows.step())
+        due.append({rows.text(0), Direction(rows.integer(1)), rows.integer(2)});
+    return due;
+}
+
+QList<DueCard> LearnerStore::dueReviewCards(qint64 before, int limit, int skip) const
+{
+    SqliteStatement rows(*m_db, R"sql(
+        SELECT word, direction, due FROM cards
+        WHERE state = 2 AND suspended = 0 AND due < ? ORDER BY due, id LIMIT ? OFFSET ?)sql");
+    rows.bind(1, before).bind(2, limit).bind(3, skip);
+    QList<DueCard> due;
+    while (rows.step())
+        due.append({rows.text(0), Direction(rows.integer(1)), rows.integer(2)});
     return due;
 }
 
@@ -278,8 +268,8 @@ int LearnerStore::reviewsDone(qint64 from, qint64 to) const
 std::optional<qint64> LearnerStore::nextDue(DueKind kind) const
 {
     SqliteStatement row(*m_db, kind == DueKind::Review
-                                   ? "SELECT MIN(due) FROM cards WHERE state <> 0 AND suspended = 0 AND state = 2"
-                                   : "SELECT MIN(due) FROM cards WHERE state <> 0 AND suspended = 0 AND state <> 2");
+                                   ? "SELECT MIN(due) FROM cards WHERE state = 2 AND suspended = 0"
+                                   : "SELECT MIN(due) FROM cards WHERE state IN (1, 3) AND suspended = 0");
     if (!row.step() || row.isNull(0))
         return std::nullopt;
     return row.integer(0);

@@ -46,6 +46,12 @@ struct StoredCard {
     bool suspended = false;
 };
 
+struct DueCard {
+    QString word;
+    Direction direction = Direction::SignToWord;
+    qint64 due = 0;
+};
+
 struct LearnerSettings {
     double desiredRetention = FsrsScheduler::DefaultRetention;
     int newCardsPerDay = 10;  // in each direction
@@ -90,7 +96,7 @@ public:
     // Puts the card back as it was before the last Review rating of this
     // run and removes that rating from the log. False when there is none.
     bool undoLastRating();
-    bool canUndo() const { return m_undoLogId != 0; }
+    bool canUndo() const { return m_undo.has_value(); }
 
     // "I know this sign": the card leaves the queue (created when missing).
     void setSuspended(const QString& word, Direction direction, bool suspended);
@@ -99,7 +105,11 @@ public:
     void resetWord(const QString& word);
 
     // What the queue needs.
-    QList<StoredCard> dueCards(qint64 learningDueBy, qint64 reviewDueBy) const;
+    // Unsuspended learning and relearning cards due by `by`, earliest first.
+    QList<DueCard> dueLearningCards(qint64 by) const;
+    // Unsuspended review cards due before `before`, earliest first, from
+    // the `skip`-th on, at most `limit`.
+    QList<DueCard> dueReviewCards(qint64 before, int limit, int skip = 0) const;
     // Words with a card in `direction` that is no longer new or is suspended.
     QSet<QString> wordsNotNew(Direction direction) const;
     // Review-session ratings in [from, to) of cards that were new, per direction.
@@ -129,5 +139,9 @@ private:
     LearnerSettings m_settings;
     IntervalFuzz m_fuzz;
     FsrsScheduler m_scheduler;
-    qint64 m_undoLogId = 0;
+    struct Undo {
+        qint64 logId;
+        StoredCard before;
+    };
+    std::optional<Undo> m_undo;
 };

@@ -34,18 +34,32 @@ ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& con
     const qint64 dayEnd = ReviewDay::end(now);
     ReviewQueue queue;
 
-    QList<QueueEntry> reviews;
-    for (const StoredCard& card : store.dueCards(now, dayEnd - 1)) {
-        if (!content.has(card.word))
-            continue;
-        const bool review = card.schedule.state == CardState::Review;
-        (review ? reviews : queue.entries)
-            .append({card.word, card.direction, review ? QueueEntry::Kind::Review : QueueEntry::Kind::Learning});
+    for (const DueCard& card : store.dueLearningCards(now)) {
+        if (content.has(card.word))
+            queue.entries.append({card.word, card.direction, QueueEntry::Kind::Learning});
     }
-    // dueCards comes earliest first: the most overdue reviews lead.
-    const int reviewsLeft = std::max(0, settings.reviewsPerDay - store.reviewsDone(dayStart, dayEnd));
-    queue.entries.append(reviews.mid(0, reviewsLeft));
-    const bool reviewsHeldBack = reviews.size() > reviewsLeft;
+
+    // Most overdue first, read in pages until the day's allowance is filled
+    // with words the content still has.
+    int reviewsLeft = std::max(0, settings.reviewsPerDay - store.reviewsDone(dayStart, dayEnd));
+    bool reviewsHeldBack = false;
+    for (int skip = 0;;) {
+        const int page = std::max(reviewsLeft, 1);
+        const QList<DueCard> due = store.dueReviewCards(dayEnd, page + 1, skip);
+        skip += page;
+        for (int i = 0; i < std::min(int(due.size()), page); ++i) {
+            if (!content.has(due[i].word))
+                continue;
+            if (reviewsLeft == 0) {
+                reviewsHeldBack = true;
+                break;
+            }
+            queue.entries.append({due[i].word, due[i].direction, QueueEntry::Kind::Review});
+            --reviewsLeft;
+        }
+        if (due.size() <= page || reviewsHeldBack)
+            break;
+    }
 
     const QStringList candidates = content.wordsIn(settings.categories);
     const auto hasNewWord = [&](const QSet<QString>& studied) {
