@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +43,13 @@ void bindLastReview(SqliteStatement& statement, int index, qint64 lastReview)
         statement.bindNull(index);
     else
         statement.bind(index, lastReview);
+}
+
+// The same card rated at the same point of its history gets the same fuzz,
+// so the interval a button shows is the one the rating gives.
+quint64 fuzzSeed(const StoredCard& card)
+{
+    return (quint64(qHash(card.word)) << 8) ^ quint64(card.schedule.reps) ^ (quint64(card.direction) << 62);
 }
 
 QByteArray selectCards(const char* where)
@@ -152,8 +160,7 @@ StoredCard LearnerStore::rate(const QString& word, Direction direction, Rating r
     SqliteTransaction transaction(*m_db);
     StoredCard card = cardOrNew(word, direction);
     const StoredCard before = card;
-    const quint64 fuzzSeed = (quint64(qHash(word)) << 8) ^ quint64(before.schedule.reps) ^ (quint64(direction) << 62);
-    card.schedule = m_scheduler.next(before.schedule, now, rating, fuzzSeed);
+    card.schedule = m_scheduler.next(before.schedule, now, rating, fuzzSeed(before));
     writeCard(card);
     if (card.id == 0)
         card.id = this->card(word, direction)->id;
@@ -169,6 +176,15 @@ StoredCard LearnerStore::rate(const QString& word, Direction direction, Rating r
     if (source == ReviewSource::Review)
         m_undo = Undo{logId, before};
     return card;
+}
+
+std::array<CardSchedule, 4> LearnerStore::preview(const QString& word, Direction direction, qint64 now) const
+{
+    const StoredCard card = cardOrNew(word, direction);
+    std::array<CardSchedule, 4> outcomes;
+    for (int rating = 1; rating <= 4; ++rating)
+        outcomes[rating - 1] = m_scheduler.next(card.schedule, now, Rating(rating), fuzzSeed(card));
+    return outcomes;
 }
 
 StoredCard LearnerStore::recordTestAnswer(const QString& word, bool right, qint64 now)
@@ -285,6 +301,14 @@ void LearnerStore::backupTo(const QString& target)
     // Written whole under a temporary name, then put in place, so an earlier
     // backup is never left half-replaced.
     const QString partial = target + QStringLiteral(".partial");
+    const QString live = QFileInfo(path()).canonicalFilePath();
+    for (const QString& name : {target, partial}) {
+        const QString resolved = QFileInfo(name).canonicalFilePath();
+        if (!resolved.isEmpty() && resolved.startsWith(live))
+            throw AppError(QStringLiteral("Cannot back up progress to \"%1\": that is the progress store itself. Choose "
+                                          "another file.").arg(QDir::toNativeSeparators(target)),
+                           ErrorKind::InputOutput);
+    }
     try {
         m_db->backupTo(partial);
     } catch (const AppError& error) {

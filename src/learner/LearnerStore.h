@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,10 @@ public:
     // A Review rating can be undone (the last one only).
     StoredCard rate(const QString& word, Direction direction, Rating rating, qint64 now,
                     ReviewSource source = ReviewSource::Review);
+
+    // The card after each rating (Again, Hard, Good, Easy) at `now`, as
+    // rate() would leave it: for the intervals shown on the rating buttons.
+    std::array<CardSchedule, 4> preview(const QString& word, Direction direction, qint64 now) const;
 
     // A Test answer: a sign-to-word rating, Good when right, Again when wrong.
     StoredCard recordTestAnswer(const QString& word, bool right, qint64 now);

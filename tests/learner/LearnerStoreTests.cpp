@@ -155,6 +155,38 @@ TEST_F(StoreFolder, BackupIsACompleteStoreThatReplacesAnOlderBackup)
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".partial")));
 
     EXPECT_THROW(store.backupTo(m_dir.path() + QStringLiteral("/no such folder/backup.sqlite")), AppError);
+    // Picking the store itself would replace it under the open connection.
+    EXPECT_THROW(store.backupTo(storePath()), AppError);
+    EXPECT_THROW(store.backupTo(storePath() + QStringLiteral("-wal")), AppError);
+    EXPECT_EQ(store.logRowCount(), 2);
+    EXPECT_EQ(store.database().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+TEST_F(StoreFolder, PreviewShowsWhatEachRatingWillGive)
+{
+    LearnerStore store(folder());
+    const QString word = QStringLiteral("river");
+    store.rate(word, Direction::WordToSign, Rating::Easy, Noon);
+    const qint64 later = Noon + 9 * 86'400'000LL;
+    const std::array<CardSchedule, 4> outcomes = store.preview(word, Direction::WordToSign, later);
+    EXPECT_EQ(store.logRowCount(), 1) << "a preview changes nothing";
+    for (int rating = 1; rating <= 4; ++rating) {
+        const StoredCard rated = store.rate(word, Direction::WordToSign, Rating(rating), later);
+        EXPECT_EQ(rated.schedule, outcomes[rating - 1]) << rating;
+        ASSERT_TRUE(store.undoLastRating());
+    }
+}
+
+TEST_F(StoreFolder, TwoRunsShareTheStore)
+{
+    LearnerStore first(folder());
+    LearnerStore second(folder());
+    for (int i = 0; i < 20; ++i) {
+        LearnerStore& store = i % 2 ? first : second;
+        store.rate(QStringLiteral("word %1").arg(i % 5), Direction::SignToWord, Rating::Good, Noon + i * Minute);
+    }
+    EXPECT_EQ(first.logRowCount(), 20);
+    EXPECT_EQ(second.card(QStringLiteral("word 0"), Direction::SignToWord)->schedule.reps, 4);
 }
 
 TEST_F(StoreFolder, DamagedStoreIsMovedAsideAndANewOneStarted)

@@ -3,6 +3,7 @@
 
 #include "learner/ReviewContent.h"
 #include "learner/ReviewDay.h"
+#include "learner/ReviewIntervalText.h"
 #include "learner/ReviewQueue.h"
 
 #include "QtPrinters.h"
@@ -97,6 +98,7 @@ TEST_F(QueueTest, LearningThenMostOverdueReviewsThenNewWordsInTreeOrder)
     EXPECT_EQ(queue.count(W, Kind::New), 1);
     EXPECT_EQ(queue.next(W)->word, QStringLiteral("red"));
     EXPECT_FALSE(queue.nextReview);
+    EXPECT_TRUE(m_store.card("gone from the content", S)) << "kept for a content that has the word again";
 }
 
 TEST_F(QueueTest, DailyLimitsCountTodaysReviewSessionOnly)
@@ -167,6 +169,18 @@ TEST(ReviewDay, TurnsAtFourInTheMorningLocalTime)
         EXPECT_EQ(ReviewDay::start(now), QDateTime(c.day, QTime(4, 0)).toMSecsSinceEpoch()) << c.time.toString().toStdString();
         EXPECT_EQ(ReviewDay::end(now), QDateTime(c.day.addDays(1), QTime(4, 0)).toMSecsSinceEpoch());
     }
+}
+
+TEST(ReviewIntervalText, ShortTextsForTheRatingButtons)
+{
+    constexpr qint64 M = 60'000;
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "1 min"},       {M, "1 min"},         {10 * M, "10 min"}, {90 * M, "2 h"},
+        {3 * Day, "3 d"},   {99 * Day, "99 d"},   {120 * Day, "4 mo"}, {548 * Day, "1.5 y"},
+        {-5 * M, "1 min"},
+    };
+    for (const auto& [ms, text] : cases)
+        EXPECT_EQ(reviewIntervalText(ms), QString::fromLatin1(text)) << ms;
 }
 
 TEST(ReviewContent, WordsOfChosenCategoriesInTreeOrderOnce)
