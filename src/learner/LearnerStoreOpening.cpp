@@ -106,7 +106,9 @@ void LearnerStore::open()
 {
     const QString folder = QDir::toNativeSeparators(m_folder);
     if (!QDir().mkpath(m_folder))
-        throw cannotWrite(QStringLiteral("the folder \"%1\" cannot be created").arg(folder), QStringLiteral("no permission"));
+        throw cannotWrite(QStringLiteral("the folder \"%1\" cannot be created").arg(folder),
+                          QFileInfo::exists(m_folder) ? QStringLiteral("a file has that name")
+                                                      : QStringLiteral("no permission"));
 
     const QString path = this->path();
     QString damage;

@@ -1,6 +1,7 @@
 // The scheduler against the reference table made by make_fsrs_table.js
 // (ts-fsrs 5.4.2, fuzz off): every review of every sequence must give the
-// same state, step, stability, difficulty and due time.
+// same state, step and due time, and the same stability and difficulty to
+// the 8 decimals both round them to.
 
 #include "learner/FsrsScheduler.h"
 
@@ -61,7 +62,7 @@ TEST(FsrsScheduler, AgreesWithTheReferenceTableOnEveryReview)
         const FsrsScheduler scheduler(row.retention, IntervalFuzz::Off);
         card = scheduler.next(card, row.time, Rating(row.rating));
         const bool same = int(card.state) == row.state && card.step == row.step
-            && std::abs(card.stability - row.stability) < 1e-6 && std::abs(card.difficulty - row.difficulty) < 1e-6
+            && std::abs(card.stability - row.stability) < 1e-9 && std::abs(card.difficulty - row.difficulty) < 1e-9
             && card.due == row.due;
         EXPECT_TRUE(same) << "sequence " << row.sequence << " at " << row.time << " rating " << row.rating
                           << ": got state " << int(card.state) << " step " << card.step << " S " << card.stability

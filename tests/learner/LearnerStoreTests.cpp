@@ -277,6 +277,8 @@ TEST_F(StoreFolder, ReadOnlyFolderIsAClearErrorNotADamagedStore)
     if (child == 0) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
+        if (access(QFile::encodeName(storePath()).constData(), R_OK) != 0)
+            _exit(5);
         try {
             LearnerStore store(folder());
             _exit(1);
@@ -292,9 +294,23 @@ TEST_F(StoreFolder, ReadOnlyFolderIsAClearErrorNotADamagedStore)
     waitpid(child, &status, 0);
     chmod(QFile::encodeName(folder()).constData(), 0755);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: unclear error, 3: no ordinary user, 4: other error";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: unclear error, 3: no ordinary user, 4: other error, 5: store out of reach";
     EXPECT_EQ(readStore(), before);
     EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+TEST_F(StoreFolder, FolderThatCannotBeMadeIsAClearError)
+{
+    QFile blocker(folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    try {
+        LearnerStore store(folder());
+        FAIL() << "opened a store under a file";
+    } catch (const LearnerStoreError& error) {
+        EXPECT_EQ(error.reason(), LearnerStoreError::Reason::CannotWrite);
+        EXPECT_TRUE(error.message().contains(folder())) << error.message().toStdString();
+    }
 }
 
 TEST(LearnerStoreFolder, FollowsXdgDataHome)
