@@ -1,34 +1,30 @@
 #pragma once
-// The program's keys, window-wide: one table of key to action over the main
-// window. A key acts only where it cannot clash with what the focused
-// control does with it: no key acts while a text box has the focus, Space
-// acts only on the Tutor's tree (outside a type-ahead search) and video
-// panel, and a key whose action does not apply where it is pressed goes on
-// to the focused control as if it were not in the table.
+// The main window's keys, window-wide: one table of key to action. They
+// show the sections (Ctrl+1 to Ctrl+4), open the help (F1), change the
+// player's viewing choices (Ctrl+M, Ctrl+L, Ctrl+[, Ctrl+]) and run the
+// actions that sections offer window-wide. No key acts while a text box has
+// the focus: there it goes to the text box.
 //
-// The picture buttons, the choices and the lists keep their own keys; this
-// class adds the shortcuts that have no control of their own.
+// A section's own keys (the Tutor's Space or Ctrl+Right, the Test's
+// Ctrl+Right) live in that section; this class knows no section's widgets.
 
-#include <QElapsedTimer>
 #include <QKeyCombination>
 #include <QList>
 #include <QObject>
 
 #include <functional>
 
-class ClipPlayer;
 class MainWindow;
+class QAction;
 class QKeyEvent;
 class QWidget;
-class TestForm;
-class TutorForm;
 
 class KeyboardCommands : public QObject {
     Q_OBJECT
 public:
     // Watches the key presses of the application for `window`, which must
-    // outlive it.
-    explicit KeyboardCommands(MainWindow& window);
+    // outlive it, with the sections' window-wide actions `sectionKeys`.
+    KeyboardCommands(MainWindow& window, const QList<QAction*>& sectionKeys);
     ~KeyboardCommands() override;
 
 protected:
@@ -37,26 +33,12 @@ protected:
 private:
     struct Command {
         QKeyCombination key;
-        // Runs the action; false when it does not apply where the key was pressed.
-        std::function<bool()> action;
+        std::function<void()> action;
     };
 
-    void createCommands();
+    void createCommands(const QList<QAction*>& sectionKeys);
     bool handleKey(QWidget* focus, const QKeyEvent* key);
-
-    bool showSection(int buttonIndex);
-    bool focusSearch();
-    bool playInTutor(bool slowly);
-    bool nextWord();
-    bool changeViewing(const std::function<void(ClipPlayer&)>& change);
-
-    // The section of type Form when it is the one shown; null otherwise.
-    template <class Form>
-    Form* visibleSection() const;
-    bool typeAheadRunning() const;
 
     MainWindow& m_window;
     QList<Command> m_commands;
-    // The last key typed into the Tutor's tree, for its type-ahead search.
-    QElapsedTimer m_lastTreeKey;
 };

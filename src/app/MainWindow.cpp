@@ -9,7 +9,6 @@
 #include "artwork/Artwork.h"
 #include "content/ContentFiles.h"
 #include "content/TempFileList.h"
-#include "platform/AppError.h"
 #include "platform/ContentPath.h"
 #include "sections/AccessibleText.h"
 #include "platform/PlainMessage.h"
@@ -39,6 +38,7 @@ constexpr int kClientHeight = 515;
 constexpr int kTopStripHeight = 85;
 constexpr int kStatusBarHeight = 19;
 constexpr int kSplashMilliseconds = 1000;
+constexpr int kNoticeMilliseconds = 2500;
 
 // The one place that chooses the program's media device.
 std::unique_ptr<MediaDevice> makeMediaDevice(const MainWindowOptions& options)
@@ -76,15 +76,19 @@ MainWindow::MainWindow(MainWindowOptions options)
 
     // 1. The Test section draws its questions from the generator.
     randomize();
-    // 2. The sections, in this order; each deciphers and loads its tables now.
-    addSection(new TipsForm(*this, panMain));
-    addSection(new TutorForm(*this, panMain));
-    addSection(new TestForm(*this, panMain));
-    addSection(new ScoresForm(*this, panMain));
-    // 3. Qt's widgets are double-buffered already.
-    // 4. The temporary-file list, the player that fills it, the plain pictures.
+    // The temporary-file list and the player come first, so that every
+    // section can be handed them as it is made; making them shows nothing.
     m_tempFiles = std::make_unique<TempFileList>();
     m_player = std::make_unique<ClipPlayer>(*m_tempFiles, makeMediaDevice(options));
+    connect(m_player.get(), &ClipPlayer::viewingChoicesChanged, this, &MainWindow::showViewingChoices);
+    // 2. The sections, in this order; each deciphers and loads its tables now.
+    addSection(Section::Tips, btnTips, new TipsForm(*this, panMain));
+    addSection(Section::Tutor, btnTutor, new TutorForm(*this, panMain));
+    m_testForm = new TestForm(*this, panMain);
+    addSection(Section::Test, btnTest, m_testForm);
+    addSection(Section::Scores, btnScore, new ScoresForm(*this, panMain));
+    // 3. Qt's widgets are double-buffered already.
+    // 4. The plain pictures.
     DecryptImages(
         [this](const QString& source, const QString& destination) {
             DecryptContentFile(kContentPassphrase, source, destination);
@@ -102,7 +106,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_fileVersion = options.fileVersion ? *options.fileVersion : TVersionInfo().fileVersion();
     statVersion->setText(QStringLiteral("Version: ") + m_fileVersion + QStringLiteral("   "));
     m_help = std::make_unique<Help>(this);
-    new KeyboardCommands(*this);
+    new KeyboardCommands(*this, sectionKeys());
     setControlHint(statVersion, QStringLiteral("The version of Velorin Oruk Pro"), statVersion->text());
 
     centreOnScreen(this);
@@ -115,10 +119,28 @@ MainWindow::~MainWindow()
         cleanUpAtExit(*m_tempFiles);
 }
 
-void MainWindow::addSection(SectionForm* form)
+void MainWindow::addSection(Section section, PictureButton* button, SectionForm* form)
 {
-    m_sectionForms.append(form);
+    Q_ASSERT(int(section) == int(m_sections.size()));
+    m_sections.append({section, button, form});
+    connect(form, &SectionForm::showRequested, this, [this, section] { showSection(section); });
     form->load();
+}
+
+QList<SectionForm*> MainWindow::sectionForms() const
+{
+    QList<SectionForm*> forms;
+    for (const SectionEntry& entry : m_sections)
+        forms.append(entry.form);
+    return forms;
+}
+
+QList<QAction*> MainWindow::sectionKeys() const
+{
+    QList<QAction*> keys;
+    for (const SectionEntry& entry : m_sections)
+        keys.append(entry.form->windowKeys());
+    return keys;
 }
 
 void MainWindow::createTopStrip(QWidget* client)
@@ -145,10 +167,10 @@ void MainWindow::createTopStrip(QWidget* client)
     btnHelp = createSectionButton(QStringLiteral("btnHelp"), 671, panTop);
     setControlHint(btnHelp, QStringLiteral("Open the help"), QStringLiteral("Help"));
 
-    connect(btnTips, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTips"), QStringLiteral("frmTips")); });
-    connect(btnTutor, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTutor"), QStringLiteral("frmTutor")); });
-    connect(btnTest, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnTest"), QStringLiteral("frmTest")); });
-    connect(btnScore, &PictureButton::clicked, this, [this] { showSectionOf(QStringLiteral("btnScore"), QStringLiteral("frmScores")); });
+    const std::pair<PictureButton*, Section> sectionButtons[] = {
+        {btnTips, Section::Tips}, {btnTutor, Section::Tutor}, {btnTest, Section::Test}, {btnScore, Section::Scores}};
+    for (const auto& [button, section] : sectionButtons)
+        connect(button, &PictureButton::clicked, this, [this, section = section] { showSection(section); });
     connect(btnHelp, &PictureButton::clicked, this, &MainWindow::btnHelpClick);
     btnHelp->enablePressedPictures();
 }
@@ -204,8 +226,8 @@ void MainWindow::createStatusBar()
 
 void MainWindow::ShowSection(const QString& formName)
 {
-    for (SectionForm* form : std::as_const(m_sectionForms))
-        form->setVisible(form->objectName() == formName);
+    for (const SectionEntry& entry : std::as_const(m_sections))
+        entry.form->setVisible(entry.form->objectName() == formName);
 }
 
 void MainWindow::SetSectionButtonPictures(const QString& controlName)
@@ -216,10 +238,13 @@ void MainWindow::SetSectionButtonPictures(const QString& controlName)
     }
 }
 
-void MainWindow::showSectionOf(const QString& buttonName, const QString& formName)
+// The pictures go first: a picture that cannot be loaded leaves the section
+// as it was.
+void MainWindow::showSection(Section section)
 {
-    SetSectionButtonPictures(buttonName);
-    ShowSection(formName);
+    const SectionEntry& entry = m_sections.at(int(section));
+    SetSectionButtonPictures(entry.button->objectName());
+    ShowSection(entry.form->objectName());
 }
 
 void MainWindow::btnHelpClick()
@@ -241,17 +266,18 @@ void MainWindow::DecryptContentFile(const QString& passphrase, const QString& so
 int MainWindow::ShowMessageBox(const QString& message, const QString& iconName, const QString& okCaption,
                                const QString& cancelCaption)
 {
-    if (!m_messageBox)
-        throw AppError(QStringLiteral("The message box is not ready yet."));
+    Q_ASSERT(m_messageBox);
     return m_messageBox->ShowMessageBox(message, iconName, okCaption, cancelCaption);
 }
 
-void MainWindow::setHighScoreForm(HighScoreForm* form)
+// A change by key or by a video panel's menu shows the choices for a moment.
+void MainWindow::showViewingChoices()
 {
-    for (SectionForm* section : std::as_const(m_sectionForms)) {
-        if (auto* test = qobject_cast<TestForm*>(section))
-            test->setHighScoreForm(form);
-    }
+    const QString notice = QStringLiteral("  Mirror %1, speed %2 %, loop %3")
+                               .arg(m_player->isMirrored() ? QStringLiteral("on") : QStringLiteral("off"))
+                               .arg(qRound(m_player->speed() * 100))
+                               .arg(m_player->isLooping() ? QStringLiteral("on") : QStringLiteral("off"));
+    statusBar()->showMessage(notice, kNoticeMilliseconds);
 }
 
 ClipPlayer& MainWindow::MediaPlayer()

@@ -16,8 +16,8 @@
 #include <optional>
 
 class AboutForm;
+class QAction;
 class ClipPlayer;
-class HighScoreForm;
 class Help;
 class MediaDevice;
 class PictureButton;
@@ -25,6 +25,10 @@ class QLabel;
 class SectionForm;
 class ShowMessageForm;
 class TempFileList;
+class TestForm;
+
+// The four sections, in the order of the banner and of ShowSection's pass.
+enum class Section { Tips, Tutor, Test, Scores };
 
 struct MainWindowOptions {
     // Closes the splash; called once the window is built.
@@ -43,15 +47,20 @@ public:
 
     // The message box form is created after the main window.
     void setMessageBoxForm(ShowMessageForm* form) { m_messageBox = form; }
-    // So is the high-score name dialog, which the Test section uses.
-    void setHighScoreForm(HighScoreForm* form);
     // So is the About box, which "&About" shows.
     void setAboutForm(AboutForm* form) { m_about = form; }
     // The version from the version reader, as status panel 1 shows it.
     QString fileVersion() const { return m_fileVersion; }
 
+    // Presses the section's button picture and shows the section.
+    void showSection(Section section);
+    // Shows the section form named `formName` and hides the others.
     void ShowSection(const QString& formName);
     void SetSectionButtonPictures(const QString& controlName);
+    void btnHelpClick();
+
+    // The Test section, whose finished tests go to the high-score rule.
+    TestForm& testForm() const { return *m_testForm; }
 
     // Ends the program without asking, as the "Yes" of the close query does
     // (used when the session ends the program).
@@ -64,7 +73,7 @@ public:
     ClipPlayer& MediaPlayer() override;
     TempFileList& TempFiles() override;
 
-    QList<SectionForm*> sectionForms() const { return m_sectionForms; }
+    QList<SectionForm*> sectionForms() const;
     QList<PictureButton*> pictureButtons() const { return m_pictureButtons; }
 
 protected:
@@ -72,14 +81,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void addSection(SectionForm* form);
+    // A section with its banner button.
+    struct SectionEntry {
+        Section section;
+        PictureButton* button;
+        SectionForm* form;
+    };
+
+    void addSection(Section section, PictureButton* button, SectionForm* form);
     void createMenu();
     void createTopStrip(QWidget* client);
     void createStatusBar();
     PictureButton* createSectionButton(const QString& name, int left, QWidget* parent);
-    void showSectionOf(const QString& buttonName, const QString& formName);
-    void btnHelpClick();
+    QList<QAction*> sectionKeys() const;
     void showAbout();
+    void showViewingChoices();
 
     TBlowfishVariant blfMain;
     ShowMessageForm* m_messageBox = nullptr;
@@ -88,7 +104,8 @@ private:
     QString m_fileVersion;
     std::unique_ptr<TempFileList> m_tempFiles;
     std::unique_ptr<ClipPlayer> m_player;
-    QList<SectionForm*> m_sectionForms;
+    QList<SectionEntry> m_sections;
+    TestForm* m_testForm = nullptr;
     QList<PictureButton*> m_pictureButtons;
     bool m_closeConfirmed = false;
 

@@ -18,6 +18,7 @@
 #include "platform/RunRecords.h"
 #include "platform/TerminationSignals.h"
 #include "sections/HighScoreForm.h"
+#include "sections/TestForm.h"
 
 #include <QDialog>
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     ShowMessageForm frmShowMessage;
     frmMain->setMessageBoxForm(&frmShowMessage);
     HighScoreForm frmHighScore(*frmMain);
-    frmMain->setHighScoreForm(&frmHighScore);
+    QObject::connect(&frmMain->testForm(), &TestForm::testFinished, &frmHighScore, &HighScoreForm::RecordTestResult);
 
     int exitCode = 0;
     if (!terminationRequested) {

@@ -16,13 +16,13 @@ QString speedText(double speed)
 }
 }
 
-ClipContextMenu* ClipContextMenu::attach(QWidget* panel, PlayerSource player)
+ClipContextMenu* ClipContextMenu::attach(QWidget* panel, ClipPlayer& player)
 {
-    return new ClipContextMenu(panel, std::move(player));
+    return new ClipContextMenu(panel, player);
 }
 
-ClipContextMenu::ClipContextMenu(QWidget* panel, PlayerSource player)
-    : QObject(panel), m_panel(panel), m_player(std::move(player)), m_menu(std::make_unique<QMenu>())
+ClipContextMenu::ClipContextMenu(QWidget* panel, ClipPlayer& player)
+    : QObject(panel), m_panel(panel), m_player(player), m_menu(std::make_unique<QMenu>())
 {
     setObjectName(QStringLiteral("clipContextMenu"));
     m_menu->setObjectName(QStringLiteral("mnuClipChoices"));
@@ -31,18 +31,18 @@ ClipContextMenu::ClipContextMenu(QWidget* panel, PlayerSource player)
     m_mirror = addChoice(QStringLiteral("Mirror"), QStringLiteral("Show the picture flipped left to right"),
                          QKeySequence(mirrorKey));
     m_mirror->setCheckable(true);
-    connect(m_mirror, &QAction::triggered, this, [this](bool checked) { m_player().setMirrored(checked); });
+    connect(m_mirror, &QAction::triggered, this, [this](bool checked) { m_player.setMirrored(checked); });
     m_loop = addChoice(QStringLiteral("Loop"), QStringLiteral("Play the clip again from its start when it ends"),
                        QKeySequence(loopKey));
     m_loop->setCheckable(true);
-    connect(m_loop, &QAction::triggered, this, [this](bool checked) { m_player().setLooping(checked); });
+    connect(m_loop, &QAction::triggered, this, [this](bool checked) { m_player.setLooping(checked); });
     m_menu->addSeparator();
     m_slower = addChoice(QStringLiteral("Slower"), QStringLiteral("Play clips more slowly"),
                          QKeySequence(slowerKey));
-    connect(m_slower, &QAction::triggered, this, [this] { m_player().slower(); });
+    connect(m_slower, &QAction::triggered, this, [this] { m_player.slower(); });
     m_faster = addChoice(QStringLiteral("Faster"), QStringLiteral("Play clips faster, up to their own speed"),
                          QKeySequence(fasterKey));
-    connect(m_faster, &QAction::triggered, this, [this] { m_player().faster(); });
+    connect(m_faster, &QAction::triggered, this, [this] { m_player.faster(); });
     m_menu->addSeparator();
     addSpeeds();
     connect(m_menu.get(), &QMenu::aboutToShow, this, &ClipContextMenu::showChoices);
@@ -111,14 +111,14 @@ void ClipContextMenu::addSpeeds()
         action->setCheckable(true);
         action->setData(speed);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, speed] { m_player().setSpeed(speed); });
+        connect(action, &QAction::triggered, this, [this, speed] { m_player.setSpeed(speed); });
         m_speeds.append(action);
     }
 }
 
 void ClipContextMenu::showChoices()
 {
-    const ClipPlayer& player = m_player();
+    const ClipPlayer& player = m_player;
     m_mirror->setChecked(player.isMirrored());
     m_loop->setChecked(player.isLooping());
     m_slower->setEnabled(player.speed() > ClipPlayer::speeds.front());

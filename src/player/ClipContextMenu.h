@@ -12,7 +12,6 @@
 #include <QKeyCombination>
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class ClipPlayer;
@@ -24,10 +23,6 @@ class QWidget;
 class ClipContextMenu : public QObject {
     Q_OBJECT
 public:
-    // Asked for the player whenever the menu opens or an item is chosen: the
-    // sections make their panels before the main window makes the player.
-    using PlayerSource = std::function<ClipPlayer&()>;
-
     // Makes the menu a child of `panel` and lets the panel take the focus by
     // a click, so that the menu keys reach it.
     // The keys of the choices, which the main window installs window-wide.
@@ -36,7 +31,8 @@ public:
     static constexpr QKeyCombination slowerKey{Qt::ControlModifier, Qt::Key_BracketLeft};
     static constexpr QKeyCombination fasterKey{Qt::ControlModifier, Qt::Key_BracketRight};
 
-    static ClipContextMenu* attach(QWidget* panel, PlayerSource player);
+    // `player` must outlive the menu.
+    static ClipContextMenu* attach(QWidget* panel, ClipPlayer& player);
 
     ~ClipContextMenu() override;
 
@@ -48,13 +44,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ClipContextMenu(QWidget* panel, PlayerSource player);
+    ClipContextMenu(QWidget* panel, ClipPlayer& player);
     QAction* addChoice(const QString& text, const QString& hint, const QKeySequence& keys);
     void addSpeeds();
     void showChoices();
 
     QWidget* m_panel;
-    PlayerSource m_player;
+    ClipPlayer& m_player;
     // Not a child of the panel: it would take on the panel's style sheet.
     std::unique_ptr<QMenu> m_menu;
     QAction* m_mirror;

@@ -62,11 +62,12 @@ void ClipPlayer::PlayClip(const QString& fileName, QWidget* panel, TrackBar* tra
             trackBar->setValue(0);
         takeTrackBar(trackBar);
         m_tempFiles.add(fileName);
+        const quint64 stopsBefore = m_stops;
         processPendingEvents();
         waitMilliseconds(kWaitBeforePlayMs);
         // A click while events ran may have stopped this clip or started
         // another one; then there is nothing left to start here.
-        if (m_state != State::Stopped || m_currentFileName != fileName)
+        if (m_state != State::Stopped || m_currentFileName != fileName || m_stops != stopsBefore)
             return;
         m_progressTimer->start();
         m_device->play([this] { clipEnded(); });
@@ -123,6 +124,7 @@ bool ClipPlayer::ShowHtmlFile(const QString& fileName, DocumentViewer& viewer)
 // bar or stepping frames in a panel that is no longer shown.
 void ClipPlayer::StopClip()
 {
+    ++m_stops;
     if (m_state == State::None)
         return;
     switchTimersOff();
@@ -130,6 +132,16 @@ void ClipPlayer::StopClip()
     setState(State::None);
     if (m_display)
         m_display->repaint();
+}
+
+void ClipPlayer::stopPlay()
+{
+    ++m_stops;
+    if (m_state == State::None)
+        return;
+    switchTimersOff();
+    m_device->stop();
+    setState(State::Stopped);
 }
 
 void ClipPlayer::stopTimers()

@@ -51,6 +51,9 @@ public:
     bool ShowHtmlFile(const QString& fileName, DocumentViewer& viewer);
     // Stops the loaded clip, keeping its frame, and forgets it.
     void StopClip();
+    // Stops play or stepping and keeps the clip loaded at the frame shown,
+    // so that its track bar can still move through it.
+    void stopPlay();
 
     // The clip last handed to a play call; blank when none is loaded.
     QString currentFileName() const { return m_currentFileName; }
@@ -113,4 +116,7 @@ private:
     bool m_mirrored = false;
     double m_speed = 1.0;
     bool m_looping = false;
+    // Counts StopClip and stopPlay calls, so that a play that lets events
+    // run can tell that it was stopped meanwhile.
+    quint64 m_stops = 0;
 };

@@ -32,7 +32,7 @@ QWidget* SectionForm::makeVideoPanel(const QString& objectName, QWidget* parent,
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setFocusPolicy(Qt::StrongFocus);
     new FocusRing(panel);
-    ClipContextMenu::attach(panel, [this]() -> ClipPlayer& { return m_host.MediaPlayer(); });
+    ClipContextMenu::attach(panel, m_host.MediaPlayer());
     return panel;
 }
 

@@ -7,8 +7,10 @@
 // right after creating each section: there the section deciphers and loads
 // its tables, so that a failure has one path.
 
+#include <QList>
 #include <QWidget>
 
+class QAction;
 class SectionHost;
 class TrackBar;
 
@@ -18,6 +20,15 @@ public:
     SectionForm(const QString& objectName, SectionHost& host, QWidget* panel);
 
     virtual void load() {}
+
+    // Actions whose keys work window-wide, from any section; the main
+    // window's keys run them under the same rules as its own.
+    virtual QList<QAction*> windowKeys() const { return {}; }
+
+signals:
+    // The section asks to be the one shown (a key of its own was pressed
+    // while another section was shown).
+    void showRequested();
 
 protected:
     virtual void FormShow() {}

@@ -1,12 +1,11 @@
 #include "sections/TestForm.h"
 
-#include "artwork/Artwork.h"
 #include "content/TempFileList.h"
 #include "content/TestTables.h"
 #include "content/TextHelpers.h"
-#include "platform/AppError.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/ContentPath.h"
+#include "platform/Events.h"
 #include "platform/PictureFile.h"
 #include "platform/PlainMessage.h"
 #include "platform/RunRecords.h"
@@ -15,10 +14,7 @@
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
 #include "sections/ClickableLabel.h"
-#include "sections/HighScoreForm.h"
-#include "sections/Look.h"
 #include "sections/PictureButton.h"
-#include "sections/QuestionDraw.h"
 #include "sections/SectionHost.h"
 #include "sections/TestTexts.h"
 
@@ -30,51 +26,39 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTimer>
-
-#include <climits>
+#include <QShortcut>
 
 namespace {
 const QString kRangesTable = QStringLiteral("vranges.dat");
 const QString kWordsTable = QStringLiteral("vdata.dat");
 const QString kFinished = QStringLiteral("*** F I N I S H E D ***");
-const QColor kWindowListColour(Qt::white);   // clWindow
-const QColor kMenuListColour(240, 240, 240);  // clMenu
+static_assert(TestControls::kChoiceCount == TestRun::kChoiceCount);
 
-QLabel* makeLabel(const QString& name, const QRect& place, QWidget* parent)
+void setActive(PictureButton* button, bool active)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    return label;
+    if (active)
+        button->activate();
+    else
+        button->deactivate();
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 }
 
 TestForm::TestForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLiteral("frmTest"), host, panel)
 {
     setBackgroundPicture(QStringLiteral("skinTest"));
-    createCategoryControls();
-    createQuestionControls();
-    createVideoControls();
-    createButtons();
-    createResultLabels();
+    ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
+    connectControls();
+    createKeys();
 
-    tmrTest = new QTimer(this);
-    tmrTest->setObjectName(QStringLiteral("tmrTest"));
-    tmrTest->setInterval(1000);
-    connect(tmrTest, &QTimer::timeout, this, &TestForm::tmrTestTimer);
-
-    EnterIdleState();
+    m_run = new TestRun(this);
+    connect(m_run, &TestRun::clockTicked, this,
+            [this](double seconds) { setCaption(ui.lblTime, TestTexts::timeText(seconds)); });
+    applyPhase();
 }
 
 // The tables are shared with any other run of the program from this folder;
@@ -90,147 +74,24 @@ TestForm::~TestForm()
     }
 }
 
-void TestForm::createCategoryControls()
+void TestForm::connectControls()
 {
-    lblSelectCategory = makeLabel(QStringLiteral("lblSelectCategory"), QRect(468, 19, 225, 14), this);
-    lblSelectCategory->setToolTip(QStringLiteral("Number of guesses"));
-    setCaption(lblSelectCategory, QStringLiteral("Select Category:"));
-
-    cmbTestCategory = new QComboBox(this);
-    cmbTestCategory->setObjectName(QStringLiteral("cmbTestCategory"));
-    cmbTestCategory->setGeometry(468, 37, 225, 21);
-    cmbTestCategory->setPlaceholderText(QStringLiteral("<Select a Category>"));
-    cmbTestCategory->setToolTip(QStringLiteral("Select a categorie on which you would like to complete a test"));
-    setAccessibleTexts(cmbTestCategory);
-    QPalette palette = cmbTestCategory->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
-        palette.setColor(QPalette::Active, role, kWindowListColour);
-        palette.setColor(QPalette::Inactive, role, kWindowListColour);
-        palette.setColor(QPalette::Disabled, role, kMenuListColour);
-    }
-    cmbTestCategory->setPalette(palette);
-    lblSelectCategory->setBuddy(cmbTestCategory);
-    connect(cmbTestCategory, &QComboBox::activated, this, &TestForm::cmbTestCategorySelect);
+    connect(ui.cmbTestCategory, &QComboBox::activated, this, &TestForm::cmbTestCategorySelect);
+    connect(ui.choiceGroup, &QButtonGroup::idClicked, this, &TestForm::rdgAnswersTestClick);
+    connect(ui.lblReview, &ClickableLabel::clicked, this, &TestForm::lblReviewClick);
+    connect(ui.tbarTest, &TrackBar::entered, this, &TestForm::tbarTestEnter);
+    connect(ui.tbarTest, &TrackBar::changed, this, &TestForm::tbarTestChange);
+    connect(ui.btnPlay, &PictureButton::clicked, this, &TestForm::btnPlayClick);
+    connect(ui.btnNext, &PictureButton::clicked, this, &TestForm::btnNextClick);
+    connect(ui.btnStop, &PictureButton::clicked, this, &TestForm::btnStopClick);
 }
 
-void TestForm::createQuestionControls()
+// Ctrl+Right leads on from an answered question, as Next does.
+void TestForm::createKeys()
 {
-    panAnswer = makeLabel(QStringLiteral("panAnswer"), QRect(465, 83, 232, 17), this);
-    panAnswer->setAlignment(Qt::AlignCenter);
-    panAnswer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    showQuestionLine(QString());
-
-    rdgAnswersTest = new QGroupBox(this);
-    rdgAnswersTest->setObjectName(QStringLiteral("rdgAnswersTest"));
-    rdgAnswersTest->setGeometry(466, 103, 232, 145);
-    setAccessibleTexts(rdgAnswersTest, QStringLiteral("Choices"));
-    m_choiceGroup = new QButtonGroup(this);
-    for (int i = 0; i < int(m_choices.size()); ++i) {
-        auto* choice = new QRadioButton(rdgAnswersTest);
-        choice->setObjectName(QStringLiteral("choice%1").arg(i));
-        choice->setGeometry(10, 12 + i * 32, 214, 24);
-        setTextColour(choice, Qt::white);
-        m_choiceGroup->addButton(choice, i);
-        m_choices[i] = choice;
-    }
-    connect(m_choiceGroup, &QButtonGroup::idClicked, this, &TestForm::rdgAnswersTestClick);
-
-    lblAnswerTest = makeLabel(QStringLiteral("lblAnswerTest"), QRect(44, 19, 369, 13), this);
-    lblAnswerTest->setAlignment(Qt::AlignCenter);
-    lblAnswerTest->setToolTip(QStringLiteral("Display the correct answer here"));
-    setCaption(lblAnswerTest, QString());
-
-    // Under the finish notice, in the strip above the video.
-    lblReview = new ClickableLabel(QStringLiteral("lblReview"), this);
-    lblReview->setGeometry(44, 40, 369, 18);
-    lblReview->setAlignment(Qt::AlignCenter);
-    lblReview->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold; text-decoration: underline;").arg(kSearchLabelColour.name()));
-    lblReview->setToolTip(QStringLiteral("Show the words you answered wrongly and play them again"));
-    lblReview->hide();
-    connect(lblReview, &ClickableLabel::clicked, this, &TestForm::lblReviewClick);
-
-    imgCorrectWrong = makeLabel(QStringLiteral("imgCorrectWrong"), QRect(39, 361, 32, 32), this);
-    setAccessibleTexts(imgCorrectWrong, QStringLiteral("Correct or wrong"));
-
-    chkAutoTest = new QCheckBox(QStringLiteral("Automatic &Play"), this);
-    chkAutoTest->setObjectName(QStringLiteral("chkAutoTest"));
-    chkAutoTest->move(475, 371);
-    chkAutoTest->setChecked(true);
-    chkAutoTest->hide();
-    chkAutoTest->setToolTip(QStringLiteral("Video will automatically play after the [Next] button where clicked"));
-    setAccessibleTexts(chkAutoTest, QStringLiteral("Automatic Play"));
-}
-
-void TestForm::createVideoControls()
-{
-    panTestVideos = makeVideoPanel(QStringLiteral("panTestVideos"), this, QRect(92, 86, 274, 209));
-    setAccessibleTexts(panTestVideos, QStringLiteral("Sign"));
-
-    tbarTest = new TrackBar(this);
-    tbarTest->setObjectName(QStringLiteral("tbarTest"));
-    tbarTest->setGeometry(27, 337, 402, 16);
-    tbarTest->setTickPosition(QSlider::NoTicks);
-    tbarTest->hide();
-    connect(tbarTest, &TrackBar::entered, this, &TestForm::tbarTestEnter);
-    connect(tbarTest, &TrackBar::changed, this, &TestForm::tbarTestChange);
-
-    // Only a focus target, off the visible area: Play moves the focus here
-    // from the track bar, so that progress shown during play never seeks.
-    const QString dummyName = QStringLiteral("btnDummyButtonToMoveFocusToFromTrackbar");
-    btnDummyButtonToMoveFocusToFromTrackbar = new QPushButton(dummyName, this);
-    btnDummyButtonToMoveFocusToFromTrackbar->setObjectName(dummyName);
-    btnDummyButtonToMoveFocusToFromTrackbar->setGeometry(800, 0, 75, 25);
-    QWidget::setTabOrder(tbarTest, btnDummyButtonToMoveFocusToFromTrackbar);
-}
-
-void TestForm::createButtons()
-{
-    struct ButtonPlace {
-        PictureButton** button;
-        const char* name;
-        QPoint place;
-        const char* hint;
-        bool pressedPictures;
-        void (TestForm::*click)();
-    };
-    const ButtonPlace places[] = {
-        {&btnPlay, "btnPlay", {320, 362}, "Play the video to be associated with one of the words in the selection box",
-         true, &TestForm::btnPlayClick},
-        {&btnNext, "btnNext", {370, 362}, "Move to the next question", true, &TestForm::btnNextClick},
-        {&btnStop, "btnStop", {657, 360}, "Stop an active test", false, &TestForm::btnStopClick},
-    };
-    for (const ButtonPlace& place : places) {
-        auto* button = new PictureButton(QString::fromLatin1(place.name), this);
-        button->setGeometry(QRect(place.place, QSize(38, 38)));
-        button->setPicture(Artwork::Picture(button->objectName()));
-        button->setToolTip(QString::fromUtf8(place.hint));
-        if (place.pressedPictures)
-            button->enablePressedPictures();
-        connect(button, &PictureButton::clicked, this, place.click);
-        *place.button = button;
-    }
-}
-
-void TestForm::createResultLabels()
-{
-    struct ResultPlace { QLabel** label; const char* name; const char* caption; int top; const char* hint; };
-    const ResultPlace places[] = {
-        {&lblTime, "lblTime", "Time:", 276, "Time elapsed from the start of the test"},
-        {&lblMark, "lblMark", "Mark:", 298, "You mark achieved out of the total questions aseked"},
-        {&lblPercentage, "lblPercentage", "Percentage:", 319, "The percentage value for you mark"},
-    };
-    for (const ResultPlace& place : places) {
-        QLabel* caption = makeLabel(QString::fromLatin1(place.name) + QStringLiteral("Caption"),
-                                    QRect(470, place.top, 140, 14), this);
-        caption->setText(QString::fromLatin1(place.caption));
-        QLabel* value = makeLabel(QString::fromLatin1(place.name), QRect(620, place.top, 71, 14), this);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setToolTip(QString::fromUtf8(place.hint));
-        setCaption(value, QString());
-        caption->setBuddy(value);
-        *place.label = value;
-    }
+    m_nextKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Right), this);
+    m_nextKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_nextKey, &QShortcut::activated, this, &TestForm::btnNextClick);
 }
 
 void TestForm::load()
@@ -242,13 +103,13 @@ void TestForm::load()
 
 void TestForm::LoadCategories()
 {
-    cmbTestCategory->clear();
+    ui.cmbTestCategory->clear();
     const QString ranges = existingTable(kRangesTable);
     if (ranges.isEmpty())
         return;
     for (const RangeRecord& range : TestTables::readRanges(ranges))
-        cmbTestCategory->addItem(range.name, range.name);
-    cmbTestCategory->setCurrentIndex(-1);
+        ui.cmbTestCategory->addItem(range.name, range.name);
+    ui.cmbTestCategory->setCurrentIndex(-1);
 }
 
 QString TestForm::existingTable(const QString& name) const
@@ -260,11 +121,27 @@ QString TestForm::existingTable(const QString& name) const
     return QString();
 }
 
-void TestForm::showQuestionLine(const QString& text)
+// Idle: Play, Next and Stop stay active to answer with the notice. The
+// picture buttons switch between active and inactive; they are never disabled.
+void TestForm::applyPhase()
 {
-    setCaption(panAnswer, text);
-    if (text.isEmpty())
-        panAnswer->setAccessibleName(QStringLiteral("Question"));
+    using Phase = TestRun::Phase;
+    const Phase phase = m_run->phase();
+    const bool idle = phase == Phase::Idle;
+    setActive(ui.btnPlay, idle || phase == Phase::Question || phase == Phase::Answering);
+    setActive(ui.btnNext, idle || phase == Phase::Answered);
+    ui.btnStop->activate();
+    m_nextKey->setEnabled(phase == Phase::Answered);
+    ui.chkAutoTest->setEnabled(!idle);
+    ui.cmbTestCategory->setEnabled(idle);
+    if (idle)
+        ui.cmbTestCategory->setCurrentIndex(-1);
+
+    const bool reviewing = phase == Phase::Reviewing;
+    ui.rdgAnswersTest->setEnabled(phase == Phase::Answering || reviewing);
+    const int reviewed = reviewing ? int(m_run->missedWords().page().size()) : TestRun::kChoiceCount;
+    for (int place = 0; place < TestRun::kChoiceCount; ++place)
+        ui.choices[place]->setEnabled(place < reviewed);
 }
 
 void TestForm::FormShow()
@@ -275,7 +152,7 @@ void TestForm::FormShow()
 void TestForm::FormHide()
 {
     // The clock pauses; it resumes at the next Play.
-    tmrTest->stop();
+    m_run->pauseClock();
 }
 
 void TestForm::showSelectCategoryNotice()
@@ -290,175 +167,87 @@ void TestForm::refuseCategory()
                           QString(), QStringLiteral("Ok"));
 }
 
-void TestForm::ResetTestCounters()
-{
-    m_correctCount = 0;
-    m_askedCount = 0;
-    m_elapsed = 0;
-    m_previousWord = -1;
-    m_missedWords.clear();
-    imgCorrectWrong->clear();
-    setCaption(lblTime, QString());
-    setCaption(lblPercentage, QString());
-    setCaption(lblMark, QString());
-}
-
-void TestForm::EnterTestRunningState()
-{
-    btnNext->deactivate();
-    btnStop->activate();
-    btnPlay->activate();
-    chkAutoTest->setEnabled(true);
-    cmbTestCategory->setEnabled(false);
-    setChoicesEnabled(false);
-}
-
-void TestForm::EnterIdleState()
-{
-    m_state = TestState::Idle;
-    btnPlay->activate();
-    btnNext->activate();
-    btnStop->activate();
-    setChoicesEnabled(false);
-    chkAutoTest->setEnabled(false);
-    tmrTest->stop();
-    cmbTestCategory->setEnabled(true);
-    cmbTestCategory->setCurrentIndex(-1);
-    showReviewLabel();
-}
-
-void TestForm::setChoicesEnabled(bool enabled)
-{
-    rdgAnswersTest->setEnabled(enabled);
-}
-
-void TestForm::clearChoices()
-{
-    m_choiceGroup->setExclusive(false);
-    for (QRadioButton* choice : m_choices) {
-        choice->setEnabled(true);
-        choice->setChecked(false);
-        choice->setText(QString());
-        choice->setAccessibleName(QString());
-    }
-    m_choiceGroup->setExclusive(true);
-}
-
 void TestForm::cmbTestCategorySelect(int index)
 {
-    const QString category = cmbTestCategory->itemData(index).toString();
-    ResetTestCounters();
-    EnterTestRunningState();
-    if (!PrepareQuestionWords(category))
-        return EnterIdleState();
-    SetUpQuestion();
-}
-
-bool TestForm::PrepareQuestionWords(const QString& categoryName)
-{
-    const QString ranges = existingTable(kRangesTable);
-    if (ranges.isEmpty())
-        return false;
-    const QList<RangeRecord> records = TestTables::readRanges(ranges);
-    if (const RangeRecord* range = TestTables::findCategory(records, categoryName)) {
-        m_rangeFirst = range->first;
-        m_rangeEnd = range->last < INT_MAX ? range->last + 1 : range->last;
-    }
-    // A category too small (or too large) for its questions is refused:
-    // drawing its words would never finish.
-    const qint64 wordCount = qint64(m_rangeEnd) - m_rangeFirst;
-    if (!QuestionDraw::canDrawTest(int(std::clamp<qint64>(wordCount, -1, INT_MAX)))) {
-        refuseCategory();
-        return false;
-    }
-    m_questionCount = QuestionDraw::questionCount(int(wordCount));
-    m_questionWords = QuestionDraw::drawQuestionWords(m_rangeFirst, m_rangeEnd, m_questionCount,
-                                                      [] { QCoreApplication::processEvents(); });
-    return true;
-}
-
-void TestForm::SetUpQuestion()
-{
-    rdgAnswersTest->hide();
-    setCaption(lblAnswerTest, QString());
-    imgCorrectWrong->clear();
-    btnNext->deactivate();
-    setChoicesEnabled(false);
-    clearChoices();
-
-    m_rightPlace = randomInt(int(m_choices.size()));
-    showQuestionLine(QStringLiteral("Question %1 of %2").arg(m_askedCount + 1).arg(m_questionCount));
-
-    const QString wordsPath = existingTable(kWordsTable);
-    if (wordsPath.isEmpty())
-        return EnterIdleState();
-    const QList<WordRecord> words = TestTables::readWords(wordsPath);
-    const int questionWord = m_questionWords.value(m_askedCount + 1);
-    std::array<QString, 4> texts;
-    if (const WordRecord* word = TestTables::lastWord(words, questionWord))
-        texts[m_rightPlace] = TestTexts::displayText(*word);
-
-    // A word without a record leaves its place empty; the right place is
-    // never given to a wrong word.
-    for (int distractor : ChooseDistractors()) {
-        const WordRecord* word = TestTables::firstWord(words, distractor);
-        if (!word)
-            continue;
-        for (int place = 0; place < int(texts.size()); ++place) {
-            if (place != m_rightPlace && texts[place].isEmpty()) {
-                texts[place] = TestTexts::displayText(*word);
-                break;
-            }
-        }
-    }
-    for (int place = 0; place < int(texts.size()); ++place) {
-        m_choices[place]->setText(QString(texts[place]).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        m_choices[place]->setAccessibleName(texts[place]);
-    }
-
-    ++m_askedCount;
-    rdgAnswersTest->show();
-    btnPlay->activate();
-    m_state = TestState::Question;
-    if (chkAutoTest->isChecked())
+    startCategory(ui.cmbTestCategory->itemData(index).toString());
+    applyPhase();
+    showReviewLabel();
+    if (m_run->phase() == TestRun::Phase::Question && ui.chkAutoTest->isChecked())
         btnPlayClick();
 }
 
-std::array<int, 3> TestForm::ChooseDistractors()
+// A table that cannot be read ends the pick: the error goes on to the
+// handler, and the section is idle again, ready for another pick.
+void TestForm::startCategory(const QString& category)
 {
-    const int questionWord = m_questionWords.value(m_askedCount + 1);
-    const auto distractors = QuestionDraw::ChooseDistractors(m_rangeFirst, m_rangeEnd, questionWord, m_previousWord);
-    m_previousWord = questionWord;
-    return distractors;
+    ui.clearResults();
+    try {
+        const QString ranges = existingTable(kRangesTable);
+        if (ranges.isEmpty())
+            return m_run->stop();
+        if (!m_run->startCategory(TestTables::readRanges(ranges), category)) {
+            refuseCategory();
+            return m_run->stop();
+        }
+        if (!SetUpQuestion())
+            return m_run->stop();
+    } catch (...) {
+        m_run->stop();
+        applyPhase();
+        throw;
+    }
+}
+
+// False after the "Missing file" dialog; nothing has changed then.
+bool TestForm::SetUpQuestion()
+{
+    const QString wordsPath = existingTable(kWordsTable);
+    if (wordsPath.isEmpty())
+        return false;
+    const TestRun::Question& question = m_run->nextQuestion(TestTables::readWords(wordsPath));
+    setCaption(ui.lblAnswerTest, QString());
+    ui.imgCorrectWrong->clear();
+    ui.showQuestionLine(QStringLiteral("Question %1 of %2").arg(question.number).arg(question.count));
+    ui.showChoiceTexts(question.texts);
+    ui.rdgAnswersTest->show();
+    return true;
 }
 
 void TestForm::btnPlayClick()
 {
-    if (m_state == TestState::Idle)
+    using Phase = TestRun::Phase;
+    if (m_run->phase() == Phase::Idle)
         return showSelectCategoryNotice();
-    if (m_state != TestState::Question && m_state != TestState::Answering)
+    // A Stop, a section switch or another question that comes in while Play
+    // waits or while the player lets events run ends this Play.
+    const int question = m_run->questionsSetUp();
+    const auto stillAsked = [this, question] {
+        const Phase phase = m_run->phase();
+        return (phase == Phase::Question || phase == Phase::Answering) && m_run->questionsSetUp() == question &&
+               isVisible();
+    };
+    if (!stillAsked())
         return;
 
-    btnDummyButtonToMoveFocusToFromTrackbar->setFocus();
-    const int question = m_askedCount;
-    QCoreApplication::processEvents();
-    // A Stop that came in meanwhile ended the test.
-    if (m_state == TestState::Idle || question != m_askedCount)
-        return;
+    ui.btnDummyButtonToMoveFocusToFromTrackbar->setFocus();
+    processPendingEvents();
     waitMilliseconds(300);
-    tbarTest->show();
-    tbarTest->detachChangeHandler();
-
-    if (!playWordClip(m_questionWords.value(m_askedCount)))
-        return EnterIdleState();
-
-    // The clock runs from the first Play of a test, and again after the
-    // section was hidden.
-    if (!tmrTest->isActive())
-        tmrTest->start();
-    btnNext->deactivate();
-    setChoicesEnabled(true);
-    m_state = TestState::Answering;
+    if (!stillAsked())
+        return;
+    ui.tbarTest->show();
+    ui.tbarTest->detachChangeHandler();
+    if (!playWordClip(m_run->question().word)) {
+        m_run->stop();
+        return applyPhase();
+    }
+    if (!stillAsked()) {
+        // This Play was ended meanwhile: its clip does not run on.
+        if (m_host.MediaPlayer().currentFileName() == m_clipTempName)
+            stopClipForLearner();
+        return;
+    }
+    m_run->clipPlayed();
+    applyPhase();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
@@ -478,80 +267,55 @@ bool TestForm::playWordClip(int word)
     m_host.DecryptContentFile(kContentPassphrase,
                               contentPath(QStringLiteral("data\\") + record->word + QStringLiteral(".kvd")),
                               m_clipTempName);
-    m_host.MediaPlayer().PlayClip(m_clipTempName, panTestVideos, tbarTest);
+    m_host.MediaPlayer().PlayClip(m_clipTempName, ui.panTestVideos, ui.tbarTest);
     return true;
+}
+
+// The clip stops where it is and stays loaded, so that the learner can move
+// the track bar back through the sign; showing the section releases it.
+void TestForm::stopClipForLearner()
+{
+    m_host.MediaPlayer().stopPlay();
 }
 
 void TestForm::rdgAnswersTestClick(int choice)
 {
-    if (m_state == TestState::Reviewing) {
-        const QList<MissedWord> page = m_missedWords.page();
-        if (choice < 0 || choice >= page.size())
-            return;
-        tbarTest->show();
-        tbarTest->detachChangeHandler();
-        playWordClip(page[choice].word);
+    if (m_run->phase() == TestRun::Phase::Reviewing)
+        return playMissedWord(choice);
+    if (m_run->phase() != TestRun::Phase::Answering)
         return;
-    }
-    if (m_state != TestState::Answering)
-        return;
-    ClipPlayer& player = m_host.MediaPlayer();
-    if (IsNonBlank(player.currentFileName()))
-        player.StopClip();
-    CheckAnswer();
+    stopClipForLearner();
+    CheckAnswer(choice);
 }
 
-void TestForm::CheckAnswer()
+void TestForm::CheckAnswer(int choice)
 {
-    btnPlay->deactivate();
-    const bool right = m_choiceGroup->checkedId() == m_rightPlace;
-    const QString picture = right ? QStringLiteral("Images\\correct.jpg") : QStringLiteral("Images\\wrong.jpg");
-    const QPixmap mark = QPixmap::fromImage(loadPicture(contentPath(picture)));
-    imgCorrectWrong->setPixmap(mark);
-    imgCorrectWrong->resize(mark.size());
-    if (right) {
-        ++m_correctCount;
-    } else {
-        m_missedWords.add({m_questionWords.value(m_askedCount), m_choices[m_rightPlace]->accessibleName()});
-        setCaption(lblAnswerTest, QStringLiteral("Correct Answer is: ") +
-                               TestTexts::StripVariantSuffix(m_choices[m_rightPlace]->accessibleName()));
-    }
-    setCaption(lblMark, TestTexts::markText(m_correctCount, m_askedCount));
-    setCaption(lblPercentage, TestTexts::percentText(m_correctCount, m_askedCount));
-    const bool good = TestTexts::PercentFromLabel(lblPercentage->text()) >= TestTexts::kGoodPercentage;
-    setTextColour(lblPercentage, good ? QColor(Qt::white) : QColor(Qt::red));
-
-    if (m_askedCount < m_questionCount) {
-        btnNext->activate();
-        setChoicesEnabled(false);
-        m_state = TestState::Answered;
-        return;
-    }
-    finishTest();
+    const TestRun::Mark mark = m_run->answer(choice);
+    applyPhase();
+    const QString picture = mark.right ? QStringLiteral("Images\\correct.jpg") : QStringLiteral("Images\\wrong.jpg");
+    ui.showMark(QPixmap::fromImage(loadPicture(contentPath(picture))), mark.right ? QString() : mark.rightText,
+                m_run->correctCount(), m_run->askedCount());
+    if (m_run->phase() == TestRun::Phase::Finished)
+        finishTest();
 }
 
+// The high-score rule (with its name dialog) runs before the pause.
 void TestForm::finishTest()
 {
-    tmrTest->stop();
-    m_state = TestState::Finished;
-    btnNext->deactivate();
-    setChoicesEnabled(false);
-    if (!m_highScore)
-        throw AppError(QStringLiteral("The high-score dialog is not ready yet."));
-    m_highScore->RecordTestResult({cmbTestCategory->currentText(), TestTexts::PercentFromLabel(lblPercentage->text()),
-                                   lblMark->text(), TestTexts::SecondsFromLabel(lblTime->text())});
+    Q_ASSERT(isSignalConnected(QMetaMethod::fromSignal(&TestForm::testFinished)));
+    emit testFinished(m_run->result());
 
-    QCoreApplication::processEvents();
-    if (m_state != TestState::Finished)
+    processPendingEvents();
+    if (m_run->phase() != TestRun::Phase::Finished)
         return;  // stopped meanwhile
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         waitMilliseconds(1500);
     }
-    if (m_state != TestState::Finished)
+    if (m_run->phase() != TestRun::Phase::Finished)
         return;  // stopped meanwhile
-    setCaption(lblAnswerTest, kFinished);
+    setCaption(ui.lblAnswerTest, kFinished);
     showReviewLabel();
 }
 
@@ -559,81 +323,83 @@ void TestForm::finishTest()
 // through the missed words while there are more than the four choices.
 void TestForm::showReviewLabel()
 {
-    const bool offer = m_state == TestState::Finished && !m_missedWords.isEmpty();
-    const bool morePages = m_state == TestState::Reviewing && m_missedWords.pageCount() > 1;
-    setCaption(lblReview, offer ? QStringLiteral("Review missed words") : QStringLiteral("More missed words"));
-    lblReview->setVisible(offer || morePages);
+    const TestRun::Phase phase = m_run->phase();
+    const MissedWords& missed = m_run->missedWords();
+    const bool offer = phase == TestRun::Phase::Finished && !missed.isEmpty();
+    const bool morePages = phase == TestRun::Phase::Reviewing && missed.pageCount() > 1;
+    setCaption(ui.lblReview, offer ? QStringLiteral("Review missed words") : QStringLiteral("More missed words"));
+    ui.lblReview->setVisible(offer || morePages);
 }
 
 void TestForm::lblReviewClick()
 {
-    if (m_state == TestState::Finished && !m_missedWords.isEmpty()) {
-        m_state = TestState::Reviewing;
-        m_missedWords.showFirstPage();
-    } else if (m_state == TestState::Reviewing) {
-        m_missedWords.showNextPage();
-    } else {
+    if (!m_run->reviewMissedWords())
         return;
-    }
-    const bool fromKeyboard = lblReview->hasFocus();
+    const bool fromKeyboard = ui.lblReview->hasFocus();
     showReviewPage();
     showReviewLabel();
     // With a single page the label goes; the keyboard goes on to the words.
-    if (fromKeyboard && !lblReview->isVisible())
-        m_choices[0]->setFocus(Qt::TabFocusReason);
+    if (fromKeyboard && !ui.lblReview->isVisible())
+        ui.choices[0]->setFocus(Qt::TabFocusReason);
 }
 
 void TestForm::showReviewPage()
 {
-    clearChoices();
-    const QList<MissedWord> page = m_missedWords.page();
-    for (int place = 0; place < int(m_choices.size()); ++place) {
-        const QString text = place < page.size() ? page[place].text : QString();
-        m_choices[place]->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        m_choices[place]->setAccessibleName(text);
-        m_choices[place]->setEnabled(place < page.size());
-    }
-    const int first = m_missedWords.firstShown();
-    showQuestionLine(QStringLiteral("Missed words %1 to %2 of %3")
+    const MissedWords& missed = m_run->missedWords();
+    const QList<MissedWord> page = missed.page();
+    std::array<QString, TestRun::kChoiceCount> texts;
+    for (int place = 0; place < int(page.size()) && place < TestRun::kChoiceCount; ++place)
+        texts[place] = page[place].text;
+    ui.showChoiceTexts(texts);
+    const int first = missed.firstShown();
+    ui.showQuestionLine(QStringLiteral("Missed words %1 to %2 of %3")
                          .arg(first)
                          .arg(first + int(page.size()) - 1)
-                         .arg(m_missedWords.count()));
-    imgCorrectWrong->clear();
-    rdgAnswersTest->show();
-    setChoicesEnabled(true);
+                         .arg(missed.count()));
+    ui.imgCorrectWrong->clear();
+    ui.rdgAnswersTest->show();
+    applyPhase();
+}
+
+void TestForm::playMissedWord(int choice)
+{
+    const int word = m_run->reviewWord(choice);
+    if (word < 0)
+        return;
+    ui.tbarTest->show();
+    ui.tbarTest->detachChangeHandler();
+    playWordClip(word);
 }
 
 void TestForm::btnNextClick()
 {
-    if (m_state == TestState::Idle)
+    if (m_run->phase() == TestRun::Phase::Idle)
         return showSelectCategoryNotice();
-    if (m_state != TestState::Answered)
+    if (m_run->phase() != TestRun::Phase::Answered)
         return;
-    tbarTest->detachChangeHandler();
-    SetUpQuestion();
+    ui.tbarTest->detachChangeHandler();
+    if (!SetUpQuestion())
+        m_run->stop();
+    applyPhase();
+    if (m_run->phase() == TestRun::Phase::Question && ui.chkAutoTest->isChecked())
+        btnPlayClick();
 }
 
 void TestForm::btnStopClick()
 {
-    if (m_state == TestState::Idle)
+    if (m_run->phase() == TestRun::Phase::Idle)
         return showSelectCategoryNotice();
-    ClipPlayer& player = m_host.MediaPlayer();
-    if (IsNonBlank(player.currentFileName()))
-        player.StopClip();
-    EnterIdleState();
-    ResetTestCounters();
-    setCaption(lblAnswerTest, QString());
-}
-
-void TestForm::tmrTestTimer()
-{
-    m_elapsed += 1;
-    setCaption(lblTime, TestTexts::timeText(m_elapsed));
+    stopClipForLearner();
+    m_run->stop();
+    ui.clearResults();
+    setCaption(ui.lblAnswerTest, QString());
+    applyPhase();
+    showReviewLabel();
 }
 
 void TestForm::tbarTestEnter()
 {
-    takeTrackBarFocus(tbarTest);
+    takeTrackBarFocus(ui.tbarTest);
 }
 
 void TestForm::tbarTestChange(int position)

@@ -15,10 +15,13 @@
 #include "sections/SectionHost.h"
 #include "sections/TabFocus.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace {
 const QString kPlainTreeFile = QStringLiteral("treestruct.dat");
@@ -31,6 +34,7 @@ TutorForm::TutorForm(SectionHost& host, QWidget* panel) : SectionForm(QStringLit
     createVideoControls();
     createButtons();
     arrangeTabOrder();
+    createKeys();
 }
 
 void TutorForm::load()
@@ -102,6 +106,7 @@ void TutorForm::createVideoControls()
 
     panVideo = makeVideoPanel(QStringLiteral("panVideo"), this, QRect(371, 56, 274, 209));
     setAccessibleTexts(panVideo, QStringLiteral("Video"));
+    panVideo->installEventFilter(this);
 
     tbarTutor = new TrackBar(this);
     tbarTutor->setObjectName(QStringLiteral("tbarTutor"));
@@ -144,9 +149,29 @@ void TutorForm::arrangeTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-QWidget* TutorForm::wordTree() const
+// Ctrl+Right plays the next word from anywhere in the section (a text box
+// keeps it for moving by words). Ctrl+F finds a word from any section.
+void TutorForm::createKeys()
 {
-    return trvFiles;
+    auto* nextWord = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Right), this);
+    nextWord->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(nextWord, &QShortcut::activated, this, &TutorForm::btnNextClick);
+
+    m_findWord = new QAction(QStringLiteral("Find a word"), this);
+    m_findWord->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_F));
+    connect(m_findWord, &QAction::triggered, this, &TutorForm::findWord);
+}
+
+QList<QAction*> TutorForm::windowKeys() const
+{
+    return {m_findWord};
+}
+
+void TutorForm::findWord()
+{
+    emit showRequested();
+    edtSearch->setFocus(Qt::ShortcutFocusReason);
+    edtSearch->selectAll();
 }
 
 void TutorForm::FormShow()
@@ -164,7 +189,31 @@ bool TutorForm::eventFilter(QObject* watched, QEvent* event)
         playSelectedWord();
         return true;
     }
+    if ((watched == trvFiles || watched == panVideo) && event->type() == QEvent::KeyPress)
+        return playKey(watched, static_cast<const QKeyEvent*>(event));
     return SectionForm::eventFilter(watched, event);
+}
+
+// Space plays and Shift+Space plays slowly, on the tree and the video panel.
+// In the tree, Space while a type-ahead search is typed belongs to the search.
+bool TutorForm::playKey(QObject* watched, const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool typeAhead =
+        watched == trvFiles && m_lastTreeKey.isValid() && m_lastTreeKey.elapsed() < QApplication::keyboardInputInterval();
+    if (key->key() == Qt::Key_Space && !typeAhead && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        if (modifiers == Qt::ShiftModifier)
+            btnSlowPlayClick();
+        else
+            btnPlayClick();
+        return true;
+    }
+    const QString text = key->text();
+    if (watched == trvFiles && !text.isEmpty() && text.at(0).isPrint() &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        m_lastTreeKey.start();
+    return false;
 }
 
 bool TutorForm::isWordSelected() const

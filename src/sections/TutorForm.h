@@ -6,10 +6,13 @@
 
 #include "sections/SectionForm.h"
 
+#include <QElapsedTimer>
+
 class CategoryTree;
 class ClickableLabel;
 class PictureButton;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTreeWidgetItem;
@@ -23,10 +26,9 @@ public:
     // Deciphers the word tree and fills the tree with it.
     void load() override;
 
-    // The controls that the window's keys work with.
-    QWidget* wordTree() const;
-    QWidget* videoPanel() const { return panVideo; }
-    QLineEdit* searchBox() const { return edtSearch; }
+    // Ctrl+F: shows the section and puts the focus into the search box.
+    QList<QAction*> windowKeys() const override;
+    void findWord();
 
     // Handlers, named after their control and event.
     void btnPlayClick();
@@ -48,6 +50,8 @@ private:
     void createVideoControls();
     void createButtons();
     void arrangeTabOrder();
+    void createKeys();
+    bool playKey(QObject* watched, const QKeyEvent* key);
 
     bool isWordSelected() const;
     void playSelectedWord();
@@ -77,4 +81,7 @@ private:
     SearchState m_searchState = SearchState::WholeTree;
     // Whether a node was selected since the tree was last filled.
     bool m_selectedSinceFill = false;
+    QAction* m_findWord = nullptr;
+    // The last key typed into the tree, for its type-ahead search.
+    QElapsedTimer m_lastTreeKey;
 };

@@ -88,6 +88,14 @@ public:
     }
 
 protected:
+    // Keys reach the active window only; the sections' own keys are
+    // shortcuts of the window that has the focus.
+    void SetUp() override
+    {
+        SectionWindow::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    }
+
     void writeContent() override
     {
         SectionWindow::writeContent();
@@ -192,10 +200,10 @@ TEST_F(KeyboardTest, KeysStayWithTheFocusedControlThatUsesThem)
     list->setCurrentIndex(list->findText("ALL CATEGORIES"));
     emit list->activated(list->currentIndex());
     auto* test = m_main->findChild<TestForm*>("frmTest");
-    ASSERT_EQ(test->state(), TestForm::TestState::Answering);
+    ASSERT_EQ(test->phase(), TestRun::Phase::Answering);
     control("frmTest", "choice2")->setFocus();
     press(QKeyCombination(Qt::Key_Space));
-    EXPECT_EQ(test->state(), TestForm::TestState::Answered);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Answered);
     EXPECT_EQ(test->findChild<QLabel*>("lblPercentage")->text().isEmpty(), false);
 
     control("frmTest", "btnNext")->setFocus();
@@ -204,7 +212,7 @@ TEST_F(KeyboardTest, KeysStayWithTheFocusedControlThatUsesThem)
 
     control("frmTest", "btnStop")->setFocus();
     press(QKeyCombination(Qt::Key_Space));
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
 }
 
 TEST_F(KeyboardTest, TabReachesThePictureButtonsAndThePlayLeavesTheFocusInTheTree)

@@ -22,7 +22,7 @@ protected:
         m_panel = new QWidget(&m_window);
         m_panel->setGeometry(50, 40, 274, 209);
         m_panel->setStyleSheet("background-color: black;");
-        m_menu = ClipContextMenu::attach(m_panel, [this]() -> ClipPlayer& { return m_player; });
+        m_menu = ClipContextMenu::attach(m_panel, m_player);
     }
     ~ClipContextMenuTest() override { m_menu->menu()->hide(); }
 

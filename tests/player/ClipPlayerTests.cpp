@@ -294,15 +294,49 @@ TEST_F(ClipPlayerTest, StateFollowsEachOperationAndEveryChangeIsReported)
                                       State::Playing, State::Stopped, State::None}));
 }
 
+// A section that stops a clip for the learner keeps it loaded: its track
+// bar can still move back through the sign.
+TEST_F(ClipPlayerTest, StopPlayKeepsTheClipLoadedAtItsFrame)
+{
+    const QString clip = clipName("word.mpg");
+    for (const bool slowly : {false, true}) {
+        SCOPED_TRACE(slowly ? "slow play" : "play");
+        if (slowly)
+            m_player->SlowPlayClip(150, clip, &m_bar, &m_panel);
+        else
+            m_player->PlayClip(clip, &m_panel, &m_bar);
+        m_fake->setPosition(4);
+        m_fake->clearCalls();
+        m_player->stopPlay();
+        EXPECT_EQ(m_fake->calls(), QStringList{"Stop"});
+        EXPECT_EQ(m_player->state(), ClipPlayer::State::Stopped);
+        EXPECT_EQ(m_player->currentFileName(), clip);
+        EXPECT_EQ(m_player->position(), 4);
+        EXPECT_FALSE(progress()->isActive());
+        EXPECT_FALSE(slow()->isActive());
+        m_player->seek(1);
+        EXPECT_EQ(m_player->position(), 1);
+    }
+    m_player->StopClip();
+    m_fake->clearCalls();
+    m_player->stopPlay();
+    EXPECT_TRUE(m_fake->calls().isEmpty()) << "no clip, nothing to stop";
+}
+
 TEST_F(ClipPlayerTest, AClipStoppedWhileEventsRunBeforePlayIsNotStarted)
 {
-    setWaitFunction([this](int) { m_player->StopClip(); });
     const QString clip = clipName("word.mpg");
-    m_player->PlayClip(clip, &m_panel, &m_bar);
-    EXPECT_EQ(m_fake->calls(), QStringList({"Close", "Open " + clip, "Stop"}));
-    EXPECT_FALSE(m_fake->isPlaying());
-    EXPECT_EQ(m_player->state(), ClipPlayer::State::None);
-    EXPECT_FALSE(progress()->isActive());
+    for (const bool keepLoaded : {false, true}) {
+        SCOPED_TRACE(keepLoaded ? "stopPlay" : "StopClip");
+        setWaitFunction([this, keepLoaded](int) { keepLoaded ? m_player->stopPlay() : m_player->StopClip(); });
+        m_player->StopClip();
+        m_fake->clearCalls();
+        m_player->PlayClip(clip, &m_panel, &m_bar);
+        EXPECT_EQ(m_fake->calls(), QStringList({"Close", "Open " + clip, "Stop"}));
+        EXPECT_FALSE(m_fake->isPlaying());
+        EXPECT_EQ(m_player->state(), keepLoaded ? ClipPlayer::State::Stopped : ClipPlayer::State::None);
+        EXPECT_FALSE(progress()->isActive());
+    }
 }
 
 TEST_F(ClipPlayerTest, StoppingASlowPlayStopsItsTimers)

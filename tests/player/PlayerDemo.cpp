@@ -78,7 +78,7 @@ int main(int argc, char** argv)
 
     TempFileList tempFiles;
     ClipPlayer player(tempFiles, std::make_unique<FfmpegMediaDevice>());
-    ClipContextMenu::attach(panel, [&player]() -> ClipPlayer& { return player; });
+    ClipContextMenu::attach(panel, player);
     player.setMirrored(mirror);
     player.setSpeed(speed);
     player.setLooping(loop);

@@ -3,6 +3,7 @@
 #include "FakeMediaDevice.h"
 #include "sections/ClickableLabel.h"
 #include "sections/PictureButton.h"
+#include "sections/TestForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,8 @@ void SectionWindow::SetUp()
     m_messageBox = std::make_unique<ShowMessageForm>();
     m_main->setMessageBoxForm(m_messageBox.get());
     m_highScore = std::make_unique<HighScoreForm>(*m_main);
-    m_main->setHighScoreForm(m_highScore.get());
+    QObject::connect(&m_main->testForm(), &TestForm::testFinished, m_highScore.get(),
+                     &HighScoreForm::RecordTestResult);
     m_main->show();
     m_waits.clear();
 }

@@ -60,23 +60,8 @@ protected:
         emit categories->activated(index);
     }
 
-    // The choice whose word's clip is the one played for this question.
-    int rightPlace()
-    {
-        QFile played(m_lastPlayed);
-        played.open(QIODevice::ReadOnly);
-        const QByteArray clip = played.readAll();
-        for (int place = 0; place < 4; ++place) {
-            const QString word = lowerCaseAscii(choice(place)->text().section(QStringLiteral("  ("), 0, 0));
-            QFile source(m_folder.tempPath() + "fixture-clips/" + word + ".mpg");
-            if (source.open(QIODevice::ReadOnly) && source.readAll() == clip)
-                return place;
-        }
-        ADD_FAILURE() << "no choice matches the clip played";
-        return 0;
-    }
-
-    void rememberClip() { m_lastPlayed = player().currentFileName(); }
+    // The right choice of the question shown.
+    int rightPlace() { return test->testRun().question().rightPlace; }
 
     // Whether the clip playing now is the one of `word` (as a choice shows it).
     bool playingClipOf(const QString& shownWord)
@@ -95,7 +80,6 @@ protected:
     {
         QStringList missed;
         for (int question = 1; question <= questions; ++question) {
-            rememberClip();
             if (wrong(question))
                 missed << choice(rightPlace())->accessibleName();
             answer(!wrong(question));
@@ -114,7 +98,6 @@ protected:
 
     void answer(bool right)
     {
-        rememberClip();
         const int place = rightPlace();
         clickChoice(right ? place : (place + 1) % 4);
     }
@@ -122,7 +105,6 @@ protected:
     TestForm* test = nullptr;
     QComboBox* categories = nullptr;
     QGroupBox* choiceGroup = nullptr;
-    QString m_lastPlayed;
 };
 }
 
@@ -136,7 +118,7 @@ TEST_F(TestSectionTest, IdleSectionListsTheCategoriesAndAnswersEveryButtonWithAN
     EXPECT_EQ(categories->placeholderText(), "<Select a Category>");
     EXPECT_EQ(categories->toolTip(), "Select a categorie on which you would like to complete a test");
     EXPECT_EQ(categories->accessibleName(), categories->toolTip());
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_FALSE(choiceGroup->isEnabled());
 
     for (const char* name : {"btnPlay", "btnNext", "btnStop"}) {
@@ -170,7 +152,6 @@ TEST_F(TestSectionTest, AWholeTestMarksEachAnswerAndEndsFinished)
         answer(right);
         previousWord = choice(rightPlace())->text();
         EXPECT_FALSE(button("btnPlay")->isActive());
-        EXPECT_TRUE(player().currentFileName().isEmpty());
         if (right && question < 5) {
             EXPECT_EQ(text("lblAnswerTest"), "");
         } else if (!right) {
@@ -183,7 +164,7 @@ TEST_F(TestSectionTest, AWholeTestMarksEachAnswerAndEndsFinished)
         }
         if (question < 5) {
             EXPECT_FALSE(choiceGroup->isEnabled());
-            EXPECT_EQ(test->state(), TestForm::TestState::Answered);
+            EXPECT_EQ(test->phase(), TestRun::Phase::Answered);
             button("btnNext")->click();
         }
     }
@@ -193,7 +174,7 @@ TEST_F(TestSectionTest, AWholeTestMarksEachAnswerAndEndsFinished)
     EXPECT_EQ(text("lblPercentage"), "80" + QString(QLocale::system().decimalPoint()) + "00%");
     EXPECT_EQ(test->findChild<QLabel*>("lblPercentage")->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(text("lblAnswerTest"), "*** F I N I S H E D ***");
-    EXPECT_EQ(test->state(), TestForm::TestState::Finished);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Finished);
     EXPECT_TRUE(m_waits.contains(300));
     EXPECT_TRUE(m_waits.contains(1500));
     EXPECT_EQ(m_folder.read("scores.dat"), QByteArray());
@@ -205,7 +186,7 @@ TEST_F(TestSectionTest, AWholeTestMarksEachAnswerAndEndsFinished)
 
     // Only Stop leads on, back to the idle section.
     button("btnStop")->click();
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_EQ(categories->currentIndex(), -1);
     EXPECT_TRUE(categories->isEnabled());
     EXPECT_EQ(text("lblAnswerTest"), "");
@@ -218,10 +199,20 @@ TEST_F(TestSectionTest, AGoodResultAsksTheNameAndShowsInScores)
     selectCategory("ALL CATEGORIES");
     for (int question = 1; question <= 5; ++question) {
         if (question == 5) {
+            // The name is asked before the finishing pause and its notice.
+            bool pausedBeforeTheName = true;
+            QString noticeBeforeTheName;
+            QObject::connect(&m_main->testForm(), &TestForm::testFinished, m_highScore.get(), [&] {
+                pausedBeforeTheName = m_waits.contains(1500);
+                noticeBeforeTheName = text("lblAnswerTest");
+            });
             SeenMessage congratulation;
             answerNameThenMessage("Robin", &congratulation);
             answer(true);
             EXPECT_EQ(congratulation.text, "Congratualations, you have the first high score on this category!");
+            EXPECT_FALSE(pausedBeforeTheName);
+            EXPECT_EQ(noticeBeforeTheName, "");
+            EXPECT_EQ(text("lblAnswerTest"), "*** F I N I S H E D ***");
         } else {
             answer(true);
             button("btnNext")->click();
@@ -245,7 +236,7 @@ TEST_F(TestSectionTest, NoChoiceBeforePlayAndNextOnlyAfterAnAnswer)
 {
     test->findChild<QCheckBox*>("chkAutoTest")->setChecked(false);
     selectCategory("ALL CATEGORIES");
-    EXPECT_EQ(test->state(), TestForm::TestState::Question);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Question);
     EXPECT_FALSE(choiceGroup->isEnabled());
     clickChoice(0);
     EXPECT_EQ(text("lblMark"), "");
@@ -261,8 +252,9 @@ TEST_F(TestSectionTest, NoChoiceBeforePlayAndNextOnlyAfterAnAnswer)
     EXPECT_TRUE(button("btnNext")->isActive());
     // Play does nothing after an answer.
     EXPECT_FALSE(button("btnPlay")->isActive());
+    m_device->clearCalls();
     button("btnPlay")->click();
-    EXPECT_TRUE(player().currentFileName().isEmpty());
+    EXPECT_TRUE(m_device->calls().isEmpty()) << m_device->calls().join(',').toStdString();
     button("btnNext")->click();
     EXPECT_EQ(text("panAnswer"), "Question 2 of 5");
 }
@@ -277,7 +269,7 @@ TEST_F(TestSectionTest, TheClockRunsFromPlayAndPausesWhileHidden)
     button("btnPlay")->click();
     EXPECT_TRUE(clock->isActive());
     for (int tick = 0; tick < 7; ++tick)
-        test->tmrTestTimer();
+        test->findChild<TestRun*>()->tmrTestTimer();
     EXPECT_EQ(text("lblTime"), "07 sec");
 
     clickBanner("btnTutor");
@@ -287,7 +279,7 @@ TEST_F(TestSectionTest, TheClockRunsFromPlayAndPausesWhileHidden)
     EXPECT_EQ(text("lblTime"), "07 sec");
     button("btnPlay")->click();
     EXPECT_TRUE(clock->isActive());
-    test->tmrTestTimer();
+    test->findChild<TestRun*>()->tmrTestTimer();
     EXPECT_EQ(text("lblTime"), "08 sec");
 }
 
@@ -297,14 +289,14 @@ TEST_F(TestSectionTest, ACategoryTooSmallForATestIsRefused)
     EXPECT_EQ(seen.text, "This category has too few words for a test.");
     EXPECT_EQ(seen.okCaption, "");
     EXPECT_EQ(seen.cancelCaption, "Ok");
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_EQ(categories->currentIndex(), -1);
     EXPECT_TRUE(categories->isEnabled());
     EXPECT_TRUE(player().currentFileName().isEmpty());
 
     // A bigger one works afterwards.
     selectCategory("ALL CATEGORIES");
-    EXPECT_EQ(test->state(), TestForm::TestState::Answering);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Answering);
 }
 
 TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSection)
@@ -318,7 +310,7 @@ TEST_F(TestSectionTest, ATableGoneMissingGivesTheMissingFileDialogAndAnIdleSecti
     });
     selectCategory("ALL CATEGORIES");
     EXPECT_EQ(seen, "Missing file: \n" + m_folder.path() + " vdata.dat");
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_TRUE(player().currentFileName().isEmpty());
 }
 
@@ -327,7 +319,7 @@ TEST_F(TestSectionTest, StopEndsTheTestAndTheTablesGoWithTheForm)
     selectCategory("ALL CATEGORIES");
     answer(false);
     button("btnStop")->click();
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_EQ(text("lblAnswerTest"), "");
     EXPECT_EQ(text("lblMark"), "");
     EXPECT_TRUE(button("btnNext")->isActive());  // it answers with the notice
@@ -404,7 +396,111 @@ TEST_F(TestSectionTest, AClipThatCannotBeDecipheredReachesTheHandlerAndStopEndsT
     EXPECT_FALSE(choiceGroup->isEnabled());
     EXPECT_FALSE(button("btnNext")->isActive());
     button("btnStop")->click();
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
+}
+
+// A Stop or a section switch that comes in while Play waits (before the
+// clip, or while the player lets events run) ends that Play: no live choices,
+// no clock, and nothing marked.
+TEST_F(TestSectionTest, AStopOrASwitchWhilePlayWaitsEndsThatPlay)
+{
+    struct Interruption {
+        const char* name;
+        int duringWait;      // the wait in which the click comes in
+        const char* banner;  // the section switched to; Stop when null
+        TestRun::Phase after;
+    };
+    const Interruption cases[] = {
+        {"Stop in the pause before the clip", 300, nullptr, TestRun::Phase::Idle},
+        {"Stop while the player starts", 100, nullptr, TestRun::Phase::Idle},
+        {"switch in the pause before the clip", 300, "btnScore", TestRun::Phase::Question},
+        {"switch while the player starts", 100, "btnScore", TestRun::Phase::Question},
+    };
+    test->findChild<QCheckBox*>("chkAutoTest")->setChecked(false);
+    auto* clock = test->findChild<QTimer*>("tmrTest");
+    for (const Interruption& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectCategory("ALL CATEGORIES");
+        ASSERT_EQ(test->phase(), TestRun::Phase::Question);
+        bool clicked = false;
+        const WaitFunction old = setWaitFunction([&](int milliseconds) {
+            if (milliseconds != c.duringWait || clicked)
+                return;
+            clicked = true;
+            if (c.banner)
+                clickBanner(c.banner);
+            else
+                button("btnStop")->click();
+        });
+        button("btnPlay")->click();
+        setWaitFunction(old);
+        ASSERT_TRUE(clicked);
+        EXPECT_EQ(test->phase(), c.after);
+        EXPECT_FALSE(clock->isActive());
+        EXPECT_FALSE(player().state() == ClipPlayer::State::Playing);
+        clickBanner("btnTest");
+        EXPECT_FALSE(choiceGroup->isEnabled());
+        clickChoice(0);
+        EXPECT_EQ(text("lblMark"), "");
+        if (test->phase() != TestRun::Phase::Idle)
+            button("btnStop")->click();
+    }
+}
+
+// A table that cannot be read while a category is picked reaches the
+// handler; the section is idle again and a later pick works.
+TEST_F(TestSectionTest, ATableUnreadableDuringAPickLeavesTheSectionIdle)
+{
+    for (const char* table : {"vranges.dat", "vdata.dat"}) {
+        SCOPED_TRACE(table);
+        const QByteArray whole = m_folder.read(table);
+        m_folder.write(table, whole + "x");  // a partial record
+        EXPECT_THROW(test->cmbTestCategorySelect(categories->findText("ALL CATEGORIES")), AppError);
+        EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
+        EXPECT_TRUE(categories->isEnabled());
+        EXPECT_EQ(categories->currentIndex(), -1);
+        EXPECT_FALSE(choiceGroup->isEnabled());
+        const SeenMessage seen = expectMessage([&] { button("btnStop")->click(); });
+        EXPECT_EQ(seen.text, kSelectCategory);
+
+        m_folder.write(table, whole);
+        selectCategory("ALL CATEGORIES");
+        EXPECT_EQ(test->phase(), TestRun::Phase::Answering);
+        button("btnStop")->click();
+    }
+}
+
+// A choice or Stop stops the clip where it is and keeps it, so that the
+// track bar can move back through the sign; showing the section again
+// releases it.
+TEST_F(TestSectionTest, AChoiceOrStopKeepsTheClipForTheTrackBar)
+{
+    auto* bar = test->findChild<TrackBar*>("tbarTest");
+    for (const bool byStop : {false, true}) {
+        SCOPED_TRACE(byStop ? "Stop" : "a choice");
+        selectCategory("ALL CATEGORIES");
+        const QString clip = player().currentFileName();
+        ASSERT_EQ(player().state(), ClipPlayer::State::Playing);
+        m_device->clearCalls();
+        if (byStop)
+            button("btnStop")->click();
+        else
+            answer(true);
+        EXPECT_EQ(m_device->calls(), QStringList{"Stop"});
+        EXPECT_EQ(player().state(), ClipPlayer::State::Stopped);
+        EXPECT_EQ(player().currentFileName(), clip);
+
+        emit bar->entered();
+        EXPECT_EQ(bar->maximum(), player().length());
+        bar->setValue(3);
+        EXPECT_EQ(m_device->calls().filter("Seek"), QStringList{"Seek 3"});
+
+        clickBanner("btnScore");
+        clickBanner("btnTest");
+        EXPECT_EQ(player().state(), ClipPlayer::State::None);
+        if (test->phase() != TestRun::Phase::Idle)
+            button("btnStop")->click();
+    }
 }
 
 namespace {
@@ -481,7 +577,7 @@ TEST_F(TestSectionTest, TheReviewListsExactlyTheMissedWordsAndPlaysThem)
     selectCategory("ALL CATEGORIES");
     const QStringList missed = takeTest(5, [](int question) { return question == 2 || question == 4; });
     ASSERT_EQ(missed.size(), 2);
-    EXPECT_EQ(test->state(), TestForm::TestState::Finished);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Finished);
     ASSERT_TRUE(reviewLabel()->isVisible());
     EXPECT_EQ(reviewLabel()->text(), "Review missed words");
     EXPECT_EQ(reviewLabel()->accessibleName(), "Review missed words");
@@ -491,7 +587,7 @@ TEST_F(TestSectionTest, TheReviewListsExactlyTheMissedWordsAndPlaysThem)
     // By the keyboard: Enter on the label, and the focus goes on to the words.
     reviewLabel()->setFocus();
     QTest::keyClick(reviewLabel(), Qt::Key_Return);
-    EXPECT_EQ(test->state(), TestForm::TestState::Reviewing);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Reviewing);
     EXPECT_EQ(m_main->focusWidget(), choice(0));
     EXPECT_EQ(choiceTexts(), (QStringList{missed[0], missed[1], "", ""}));
     EXPECT_TRUE(choiceGroup->isEnabled());
@@ -503,21 +599,21 @@ TEST_F(TestSectionTest, TheReviewListsExactlyTheMissedWordsAndPlaysThem)
     for (int place : {1, 0}) {
         clickChoice(place);
         EXPECT_TRUE(playingClipOf(missed[place])) << place;
-        EXPECT_EQ(test->state(), TestForm::TestState::Reviewing);
+        EXPECT_EQ(test->phase(), TestRun::Phase::Reviewing);
     }
     EXPECT_EQ(text("lblMark"), "3 / 5") << "choosing a missed word marks nothing";
 
     // Stop ends the review as it ends a test; a new test starts afresh.
     button("btnStop")->click();
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_FALSE(reviewLabel()->isVisible());
     EXPECT_EQ(text("lblAnswerTest"), "");
-    EXPECT_TRUE(test->missedWords().isEmpty());
+    EXPECT_TRUE(test->testRun().missedWords().isEmpty());
     selectCategory("ALL CATEGORIES");
     SeenMessage congratulation;
     answerNameThenMessage("Robin", &congratulation);
     takeTest(5, [](int) { return false; });
-    EXPECT_EQ(test->state(), TestForm::TestState::Finished);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Finished);
     EXPECT_FALSE(reviewLabel()->isVisible()) << "no wrong answers, nothing to review";
 }
 
@@ -534,7 +630,7 @@ TEST_F(TestSectionTest, AStopDuringTheFinishingPauseLeavesTheSectionIdle)
     takeTest(5, [](int question) { return question == 3; });
     setWaitFunction(recordOnly);
     ASSERT_TRUE(m_waits.contains(1500));
-    EXPECT_EQ(test->state(), TestForm::TestState::Idle);
+    EXPECT_EQ(test->phase(), TestRun::Phase::Idle);
     EXPECT_EQ(text("lblAnswerTest"), "");
     EXPECT_FALSE(reviewLabel()->isVisible());
 }

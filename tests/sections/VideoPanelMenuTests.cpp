@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace {
 
@@ -46,6 +47,10 @@ TEST_F(VideoPanelMenuTest, EveryVideoPanelOpensTheMenuOfTheMainWindowsPlayer)
         mirrored = !mirrored;
         EXPECT_EQ(m_main->MediaPlayer().isMirrored(), mirrored) << p.form;
         EXPECT_EQ(m_device->isMirrored(), mirrored) << p.form;
+        // The status bar shows the choices, as it does for a change by key.
+        EXPECT_TRUE(m_main->statusBar()->currentMessage().startsWith(
+            mirrored ? QStringLiteral("  Mirror on,") : QStringLiteral("  Mirror off,")))
+            << p.form << ": " << m_main->statusBar()->currentMessage().toStdString();
     }
 }
 
