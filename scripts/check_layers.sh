@@ -14,7 +14,7 @@ declare -A allowed=(
     [artwork]="platform artwork"
     [html]="platform html"
     [player]="platform content player"
-    [sections]="platform content artwork html player sections"
+    [sections]="platform content artwork html player learner sections"
 )
 # Platform headers that need the windowing system; the widget-free layers
 # and the platform's own core part must not include them.
