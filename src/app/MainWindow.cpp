@@ -220,6 +220,7 @@ void MainWindow::showDueCount(int count)
 {
     const QString text = count > 999 ? QStringLiteral("999+") : QString::number(count);
     lblReviewBadge->setText(text);
+    setControlHint(lblReviewBadge, QStringLiteral("The cards due for review now"), text);
     const int width = std::max(17, lblReviewBadge->fontMetrics().horizontalAdvance(text) + 8);
     lblReviewBadge->setGeometry(btnReview->width() - width - 1, 1, width, 17);
     lblReviewBadge->setVisible(count > 0);
