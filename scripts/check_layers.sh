@@ -10,15 +10,16 @@ cd "$root/src" || exit 2
 declare -A allowed=(
     [platform]="platform"
     [content]="platform content"
+    [learner]="platform content learner"
     [artwork]="platform artwork"
     [html]="platform html"
     [player]="platform content player"
-    [sections]="platform content artwork html player sections"
+    [sections]="platform content artwork html player learner sections"
 )
 # Platform headers that need the windowing system; the widget-free layers
 # and the platform's own core part must not include them.
 gui_headers="platform/PlainMessage.h|platform/ScreenSize.h|platform/PictureFile.h"
-widget_free="content"
+widget_free="content learner"
 platform_gui_sources="PlainMessage ScreenSize PictureFile"
 
 status=0

@@ -50,17 +50,19 @@ wait_for_window() {
 }
 
 # Gives the program a private copy of the application folder $1 in $work/app,
-# and private temporary and runtime folders (TMPDIR, XDG_RUNTIME_DIR), so that
+# and private temporary, runtime and data folders, so that
 # what a run leaves behind can be checked and runs never meet.
 use_private_folders() {
   cp -r "$1" "$work/app"
   use_private_temporary_folders
 }
 
-# Private temporary and runtime folders (TMPDIR, XDG_RUNTIME_DIR) in $work.
+# Private temporary, runtime and data folders (TMPDIR, XDG_RUNTIME_DIR,
+# XDG_DATA_HOME, where the review progress goes) in $work.
 use_private_temporary_folders() {
   export TMPDIR="$work/tmp"
   export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
+  export XDG_DATA_HOME="$work/data"
+  mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev
+  libsqlite3-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   ffmpeg
   clang libclang-rt-14-dev

@@ -52,6 +52,7 @@ void KeyboardCommands::createCommands(const QList<QAction*>& sectionKeys)
         {Qt::ControlModifier | Qt::Key_2, [this] { m_window.showSection(Section::Tutor); }},
         {Qt::ControlModifier | Qt::Key_3, [this] { m_window.showSection(Section::Test); }},
         {Qt::ControlModifier | Qt::Key_4, [this] { m_window.showSection(Section::Scores); }},
+        {Qt::ControlModifier | Qt::Key_5, [this] { m_window.showSection(Section::Review); }},
         {Qt::Key_F1, [this] { m_window.btnHelpClick(); }},
     };
     for (QAction* action : sectionKeys) {

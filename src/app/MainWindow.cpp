@@ -21,6 +21,7 @@
 #include "player/TrackBar.h"
 #include "sections/Look.h"
 #include "sections/PictureButton.h"
+#include "sections/ReviewForm.h"
 #include "sections/ScoresForm.h"
 #include "sections/TestForm.h"
 #include "sections/TipsForm.h"
@@ -89,11 +90,20 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_testForm = new TestForm(*this, panMain);
     addSection(Section::Test, btnTest, m_testForm);
     addSection(Section::Scores, btnScore, new ScoresForm(*this, panMain));
+    const QString cannotSave = options.learnerStore ? QString()
+                               : options.learnerStoreProblem.isEmpty()
+                                   ? QStringLiteral("Review progress is not kept in this run.")
+                                   : options.learnerStoreProblem;
+    m_reviewForm = new ReviewForm(*this, panMain, options.learnerStore, cannotSave);
+    connect(m_reviewForm, &ReviewForm::dueCountChanged, this, &MainWindow::showDueCount);
+    addSection(Section::Review, btnReview, m_reviewForm);
+    connect(&m_testForm->testRun(), &TestRun::answerMarked, m_reviewForm, &ReviewForm::recordTestAnswer);
     // 3. Qt's widgets are double-buffered already.
     // 4. The plain pictures.
     DecryptImages(decipherContentFile, [](const QString& path) {
         showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error);
     });
+    m_reviewForm->refresh();
     // 5. The picture buttons in their fixed order.
     m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
     // 6. The splash stays up a moment longer.
@@ -156,6 +166,9 @@ void MainWindow::createTopStrip(QWidget* client)
     setControlHint(imgBanner, QStringLiteral("Velorin Oruk Pro, a tutor for sign language"));
 
     // Each button is named by the caption drawn on its picture.
+    btnReview = createSectionButton(QStringLiteral("btnReview"), 393, panTop, Artwork::ReviewButton(false));
+    setControlHint(btnReview, QStringLiteral("Review the signs that are due"), QStringLiteral("Review"));
+    createReviewBadge();
     btnTips = createSectionButton(QStringLiteral("btnTips"), 449, panTop);
     setControlHint(btnTips, QStringLiteral("Show the tips on signing"), QStringLiteral("Tips"));
     btnTutor = createSectionButton(QStringLiteral("btnTutor"), 505, panTop);
@@ -168,7 +181,8 @@ void MainWindow::createTopStrip(QWidget* client)
     setControlHint(btnHelp, QStringLiteral("Open the help"), QStringLiteral("Help"));
 
     const std::pair<PictureButton*, Section> sectionButtons[] = {
-        {btnTips, Section::Tips}, {btnTutor, Section::Tutor}, {btnTest, Section::Test}, {btnScore, Section::Scores}};
+        {btnTips, Section::Tips},   {btnTutor, Section::Tutor},   {btnTest, Section::Test},
+        {btnScore, Section::Scores}, {btnReview, Section::Review}};
     for (const auto& [button, section] : sectionButtons)
         connect(button, &PictureButton::clicked, this, [this, section = section] { showSection(section); });
     connect(btnHelp, &PictureButton::clicked, this, &MainWindow::btnHelpClick);
@@ -177,11 +191,41 @@ void MainWindow::createTopStrip(QWidget* client)
 
 PictureButton* MainWindow::createSectionButton(const QString& name, int left, QWidget* parent)
 {
+    return createSectionButton(name, left, parent, Artwork::Picture(name));
+}
+
+PictureButton* MainWindow::createSectionButton(const QString& name, int left, QWidget* parent, const QImage& picture)
+{
     auto* button = new PictureButton(name, parent);
     button->setGeometry(left, 11, 55, 58);
-    button->setPicture(Artwork::Picture(name));
+    button->setPicture(picture);
     button->activate();
     return button;
+}
+
+// A small red disc in the corner of the Review button with the number of
+// cards due now; hidden when none is.
+void MainWindow::createReviewBadge()
+{
+    lblReviewBadge = new QLabel(btnReview);
+    lblReviewBadge->setObjectName(QStringLiteral("lblReviewBadge"));
+    lblReviewBadge->setAlignment(Qt::AlignCenter);
+    lblReviewBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblReviewBadge->setStyleSheet(QStringLiteral("background-color: rgb(200, 30, 30); color: white; font-weight: bold;"
+                                                 "border: 1px solid white; border-radius: 8px; font-size: 9px;"));
+    lblReviewBadge->hide();
+}
+
+void MainWindow::showDueCount(int count)
+{
+    const QString text = count > 999 ? QStringLiteral("999+") : QString::number(count);
+    lblReviewBadge->setText(text);
+    setControlHint(lblReviewBadge, QStringLiteral("The cards due for review now"), text);
+    const int width = std::max(17, lblReviewBadge->fontMetrics().horizontalAdvance(text) + 8);
+    lblReviewBadge->setGeometry(btnReview->width() - width - 1, 1, width, 17);
+    lblReviewBadge->setVisible(count > 0);
+    const QString caption = count > 0 ? QStringLiteral("Review, %1 due").arg(count) : QStringLiteral("Review");
+    setControlHint(btnReview, QStringLiteral("Review the signs that are due"), caption);
 }
 
 void MainWindow::createMenu()
@@ -236,6 +280,7 @@ void MainWindow::SetSectionButtonPictures(const QString& controlName)
         const QString pressed = button->objectName() == controlName ? QStringLiteral("indent") : QString();
         button->loadPictureFile(workingPath(ContentCatalog::picture(button->objectName() + pressed)));
     }
+    btnReview->setPicture(Artwork::ReviewButton(controlName == btnReview->objectName()));
 }
 
 // The pictures go first: a picture that cannot be loaded leaves the section

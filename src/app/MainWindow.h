@@ -1,6 +1,6 @@
 #pragma once
-// The main window: a fixed-size window with a banner strip of five picture
-// buttons, a client panel holding the four section forms (exactly one shown
+// The main window: a fixed-size window with a banner strip of six picture
+// buttons, a client panel holding the five section forms (exactly one shown
 // at a time), a menu and a two-panel status bar. It owns the clip player,
 // the list of temporary files and the section forms, and cleans up every
 // plain copy of the content when it closes.
@@ -17,6 +17,8 @@
 class AboutForm;
 class QAction;
 class ClipPlayer;
+class LearnerStore;
+class ReviewForm;
 class Help;
 class MediaDevice;
 class PictureButton;
@@ -26,8 +28,9 @@ class ShowMessageForm;
 class TempFileList;
 class TestForm;
 
-// The four sections, in the order of the banner and of ShowSection's pass.
-enum class Section { Tips, Tutor, Test, Scores };
+// The sections, in the order of ShowSection's pass (Review's button sits
+// left of the others on the banner).
+enum class Section { Tips, Tutor, Test, Scores, Review };
 
 struct MainWindowOptions {
     // Closes the splash; called once the window is built.
@@ -36,6 +39,10 @@ struct MainWindowOptions {
     std::optional<QString> fileVersion;
     // Makes the player's media device; FFmpeg when unset.
     std::function<std::unique_ptr<MediaDevice>()> makeMediaDevice;
+    // The learner's review store, owned by the caller; null when it could
+    // not be opened, `learnerStoreProblem` then saying why.
+    LearnerStore* learnerStore = nullptr;
+    QString learnerStoreProblem;
 };
 
 class MainWindow : public QMainWindow, public SectionHost {
@@ -60,6 +67,9 @@ public:
 
     // The Test section, whose finished tests go to the high-score rule.
     TestForm& testForm() const { return *m_testForm; }
+    ReviewForm& reviewForm() const { return *m_reviewForm; }
+    // The Review button, whose badge shows the cards due now.
+    PictureButton* reviewButton() const { return btnReview; }
 
     // Ends the program without asking, as the "Yes" of the close query does
     // (used when the session ends the program).
@@ -91,6 +101,9 @@ private:
     void createTopStrip(QWidget* client);
     void createStatusBar();
     PictureButton* createSectionButton(const QString& name, int left, QWidget* parent);
+    PictureButton* createSectionButton(const QString& name, int left, QWidget* parent, const QImage& picture);
+    void createReviewBadge();
+    void showDueCount(int count);
     QList<QAction*> sectionKeys() const;
     void showAbout();
     void showViewingChoices();
@@ -103,6 +116,7 @@ private:
     std::unique_ptr<ClipPlayer> m_player;
     QList<SectionEntry> m_sections;
     TestForm* m_testForm = nullptr;
+    ReviewForm* m_reviewForm = nullptr;
     QList<PictureButton*> m_pictureButtons;
     bool m_closeConfirmed = false;
 
@@ -113,6 +127,8 @@ private:
     PictureButton* btnTest = nullptr;
     PictureButton* btnScore = nullptr;
     PictureButton* btnHelp = nullptr;
+    PictureButton* btnReview = nullptr;
+    QLabel* lblReviewBadge = nullptr;
     QLabel* statNotice = nullptr;
     QLabel* statVersion = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "app/ShowMessageForm.h"
 #include "content/ContentFiles.h"
 #include "content/RetiredLauncherCopy.h"
+#include "learner/LearnerStore.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/RunRecords.h"
 #include "platform/TerminationSignals.h"
@@ -22,6 +23,7 @@
 #include "sections/TestForm.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <cstdlib>
 #include <memory>
@@ -66,9 +68,25 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("velorin-oruk-pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velorin Oruk Pro"));
 
+    // The review store: one that cannot be opened is reported once, and
+    // the program runs on without it (the Review section says so).
+    std::unique_ptr<LearnerStore> learnerStore;
+    std::exception_ptr learnerNotice;
+    QString learnerProblem;
+    try {
+        learnerStore = std::make_unique<LearnerStore>(LearnerStore::defaultFolder());
+        if (std::optional<AppError> notice = learnerStore->takeOpenNotice())
+            learnerNotice = std::make_exception_ptr(*notice);
+    } catch (const LearnerStoreError& error) {
+        learnerNotice = std::current_exception();
+        learnerProblem = error.message();
+    }
+
     try {
         MainWindowOptions options;
         options.closeSplash = [&splash] { splash.reset(); };
+        options.learnerStore = learnerStore.get();
+        options.learnerStoreProblem = learnerProblem;
         frmMain = std::make_unique<MainWindow>(std::move(options));
     } catch (const std::exception&) {
         // An error while the sections are built ends the start-up; the plain
@@ -94,11 +112,14 @@ int main(int argc, char** argv)
     int exitCode = 0;
     if (!terminationRequested) {
         frmMain->show();
+        if (learnerNotice)
+            QTimer::singleShot(0, [learnerNotice] { OrukApplication::handleException(learnerNotice); });
         exitCode = application.exec();
     } else {
         frmMain->closeWithoutQuery();
     }
     frmMain.reset();
+    learnerStore.reset();
     endRunRecord(deleteSharedPlainCopies);
     return exitCode;
 }

@@ -77,6 +77,12 @@ QImage Picture(const QString& name)
     throw AppError(QStringLiteral("Unknown picture \"%1\"").arg(name));
 }
 
+QImage ReviewButton(bool pressed)
+{
+    return ButtonArt::SectionButton(ButtonArt::Section::Review,
+                                    pressed ? ButtonArt::Look::Pressed : ButtonArt::Look::Normal);
+}
+
 QStringList ContentPictureNames()
 {
     QStringList names;

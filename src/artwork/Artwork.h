@@ -16,6 +16,10 @@ namespace Artwork {
 // in its stored size, opaque. Throws AppError for a name it does not know.
 QImage Picture(const QString& name);
 
+// The Review section's banner button, normal or pressed. Drawn by the
+// program only: it is not one of the content's pictures.
+QImage ReviewButton(bool pressed);
+
 // The names of every picture that ships in the content's images folder.
 QStringList ContentPictureNames();
 

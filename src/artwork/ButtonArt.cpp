@@ -22,6 +22,7 @@ QString Caption(Section section)
     case Section::Test: return QStringLiteral("Test");
     case Section::Scores: return QStringLiteral("Scores");
     case Section::Help: return QStringLiteral("Help");
+    case Section::Review: return QStringLiteral("Review");
     }
     return {};
 }
@@ -43,6 +44,7 @@ void SectionIcon(QPainter& painter, Section section, const QRectF& box, const QC
         Glyphs::QuestionMark(painter, box.adjusted(6, 5, -6, -5), detail);
         break;
     }
+    case Section::Review: Glyphs::CardStack(painter, box, ink, detail); break;
     }
 }
 }

@@ -107,6 +107,36 @@ void Clipboard(QPainter& painter, const QRectF& box, const QColor& ink, const QC
     painter.restore();
 }
 
+void CardStack(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail)
+{
+    painter.save();
+    Prepare(painter);
+    const double w = box.width();
+    const double h = box.height();
+    const QRectF back(box.left() + w * 0.30, box.top() + h * 0.05, w * 0.55, h * 0.62);
+    const QRectF front(box.left() + w * 0.10, box.top() + h * 0.25, w * 0.55, h * 0.62);
+    painter.setPen(QPen(detail, 1.0));
+    painter.setBrush(ink.darker(130));
+    painter.drawRoundedRect(back, 2, 2);
+    painter.setBrush(ink);
+    painter.drawRoundedRect(front, 2, 2);
+    painter.setPen(QPen(detail, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int line = 1; line <= 3; ++line) {
+        const double y = front.top() + front.height() * line / 4.5;
+        painter.drawLine(QPointF(front.left() + 3, y), QPointF(front.right() - 3, y));
+    }
+    // The arrow round the lower right corner.
+    const QRectF arc(box.left() + w * 0.55, box.top() + h * 0.55, w * 0.40, h * 0.40);
+    painter.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(arc, 90 * 16, 270 * 16);
+    const QPointF tip(arc.center().x(), arc.top());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(QPolygonF({tip + QPointF(4, 0), tip + QPointF(-1, -4), tip + QPointF(-1, 4)}));
+    painter.restore();
+}
+
 void Trophy(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail)
 {
     painter.save();

@@ -13,6 +13,8 @@ namespace Glyphs {
 void Bulb(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail);
 void SigningHand(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail);
 void Clipboard(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail);
+// Two word cards, one behind the other, with the arrow of coming round again.
+void CardStack(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail);
 void Trophy(QPainter& painter, const QRectF& box, const QColor& ink, const QColor& detail);
 void QuestionMark(QPainter& painter, const QRectF& box, const QColor& ink);
 void ExclamationMark(QPainter& painter, const QRectF& box, const QColor& ink);

@@ -219,11 +219,11 @@ TEST_F(KeyboardTest, TabReachesThePictureButtonsAndThePlayLeavesTheFocusInTheTre
 {
     focusInTutor("cat");
     QStringList reached;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 13; ++step) {
         QTest::keyClick(m_main->focusWidget(), Qt::Key_Tab);
         reached << m_main->focusWidget()->objectName();
     }
-    for (const char* name : {"btnTips", "btnTutor", "btnTest", "btnScore", "btnHelp", "cmbSearch", "edtSearch",
+    for (const char* name : {"btnReview", "btnTips", "btnTutor", "btnTest", "btnScore", "btnHelp", "cmbSearch", "edtSearch",
                              "panVideo", "btnPlay", "btnSlowPlay", "btnNext", "trvFiles"})
         EXPECT_TRUE(reached.contains(name)) << name << " in " << reached.join(' ').toStdString();
 

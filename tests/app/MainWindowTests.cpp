@@ -97,7 +97,9 @@ TEST_F(MainWindowTest, StartsWithTheTipsSectionAndTheStoredButtonPictures)
     QStringList order;
     for (SectionForm* form : main.sectionForms())
         order << form->objectName();
-    EXPECT_EQ(order, QStringList({"frmTips", "frmTutor", "frmTest", "frmScores"}));
+    EXPECT_EQ(order, QStringList({"frmTips", "frmTutor", "frmTest", "frmScores", "frmReview"}));
+    // The Review button sits left of the five, which keep their places.
+    EXPECT_EQ(main.reviewButton()->geometry(), QRect(393, 11, 55, 58));
 
     const int lefts[] = {449, 505, 560, 615, 671};
     int i = 0;

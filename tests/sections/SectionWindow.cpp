@@ -14,6 +14,7 @@ void SectionWindow::SetUp()
     writeContent();
     MainWindowOptions options;
     options.makeMediaDevice = fakeDeviceFactory(m_device);
+    options.learnerStore = learnerStore();
     m_main = std::make_unique<MainWindow>(std::move(options));
     m_messageBox = std::make_unique<ShowMessageForm>();
     m_main->setMessageBoxForm(m_messageBox.get());

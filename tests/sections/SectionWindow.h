@@ -19,6 +19,7 @@
 #include <vector>
 
 class FakeMediaDevice;
+class LearnerStore;
 
 struct SeenMessage {
     QString text;
@@ -35,6 +36,8 @@ protected:
     // Writes the folder's content before the window is made; the small
     // folder of ContentFixture by default.
     virtual void writeContent();
+    // The review store the window is given; none by default.
+    virtual LearnerStore* learnerStore() { return nullptr; }
 
     // Clicks the banner button `name` ("btnTest", "btnScore", ...).
     void clickBanner(const char* name);

@@ -1,0 +1,371 @@
+#include "sections/ReviewForm.h"
+
+#include "content/TempFileList.h"
+#include "content/TestTables.h"
+#include "platform/ContentPath.h"
+#include "player/ClipPlayer.h"
+#include "player/TrackBar.h"
+#include "sections/AccessibleText.h"
+#include "sections/SectionHost.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+const QString kRangesTable = QStringLiteral("vranges.dat");
+const QString kWordsTable = QStringLiteral("vdata.dat");
+constexpr int kRefreshMilliseconds = 60'000;
+constexpr int kSlowPlayInterval = 150;
+
+QString nextReviewText(std::optional<qint64> next)
+{
+    if (!next)
+        return QStringLiteral("Nothing to review.");
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(*next);
+    return QStringLiteral("Nothing to review. Next review: ") + QLocale::c().toString(at, QStringLiteral("ddd HH:mm"));
+}
+}
+
+ReviewForm::ReviewForm(SectionHost& host, QWidget* panel, LearnerStore* store, const QString& cannotSave)
+    : SectionForm(QStringLiteral("frmReview"), host, panel), m_store(store), m_cannotSave(cannotSave)
+{
+    ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
+    connectControls();
+    createKeys();
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(kRefreshMilliseconds);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (m_mode == Mode::Overview)
+            refresh();
+    });
+    showMode(Mode::Overview);
+}
+
+ReviewForm::~ReviewForm() = default;
+
+void ReviewForm::connectControls()
+{
+    connect(ui.btnStartSignToWord, &QPushButton::clicked, this, [this] { start(Direction::SignToWord); });
+    connect(ui.btnStartWordToSign, &QPushButton::clicked, this, [this] { start(Direction::WordToSign); });
+    for (int place = 0; place < ReviewControls::kChoiceCount; ++place)
+        connect(ui.choices[place], &QPushButton::clicked, this, [this, place] { choose(place); });
+    for (int index = 0; index < 4; ++index)
+        connect(ui.ratings[index], &QPushButton::clicked, this, [this, index] { rate(index); });
+    connect(ui.btnShowSign, &QPushButton::clicked, this, &ReviewForm::showSign);
+    connect(ui.btnNext, &QPushButton::clicked, this, &ReviewForm::nextCard);
+    connect(ui.btnUndo, &QPushButton::clicked, this, &ReviewForm::undo);
+    connect(ui.btnKnow, &QPushButton::clicked, this, &ReviewForm::knowThisSign);
+    connect(ui.btnEnd, &QPushButton::clicked, this, &ReviewForm::endSession);
+    connect(ui.btnReplay, &QPushButton::clicked, this, &ReviewForm::replay);
+    connect(ui.btnSlow, &QPushButton::clicked, this, &ReviewForm::slowPlay);
+    connect(ui.btnSettings, &QPushButton::clicked, this, &ReviewForm::settingsRequested);
+    connect(ui.btnBackup, &QPushButton::clicked, this, &ReviewForm::backupRequested);
+}
+
+// The keys work anywhere in the section; the ones of a card only while a
+// card is shown, so that Space and Enter press the focused button otherwise.
+void ReviewForm::createKeys()
+{
+    const auto key = [this](QKeySequence keys, auto slot) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+        return shortcut;
+    };
+    for (int index = 0; index < 4; ++index)
+        m_cardKeys.append(key(QKeySequence(Qt::Key_1 + index), [this, index] { numberKey(index); }));
+    m_cardKeys.append(key(QKeySequence(Qt::Key_R), [this] { replay(); }));
+    m_cardKeys.append(key(QKeySequence(Qt::Key_S), [this] { slowPlay(); }));
+    m_cardKeys.append(key(QKeySequence(Qt::Key_Escape), [this] { endSession(); }));
+    m_spaceKey = key(QKeySequence(Qt::Key_Space), [this] { showSign(); });
+    m_nextKey = key(QKeySequence(Qt::Key_Return), [this] { nextCard(); });
+    m_cardKeys.append(key(QKeySequence(Qt::Key_Enter), [this] { nextCard(); }));
+    key(QKeySequence(Qt::ControlModifier | Qt::Key_Z), [this] { undo(); });
+}
+
+void ReviewForm::load()
+{
+    QList<RangeRecord> ranges;
+    QList<WordRecord> words;
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
+    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
+    ranges = TestTables::readRanges(contentPath(kRangesTable));
+    words = TestTables::readWords(contentPath(kWordsTable));
+    m_session = std::make_unique<ReviewSession>(m_store, std::move(ranges), std::move(words));
+    showMode(Mode::Overview);
+}
+
+void ReviewForm::refresh()
+{
+    if (!m_session)
+        return;
+    m_session->refresh();
+    if (m_mode == Mode::Overview)
+        showOverview();
+    emit dueCountChanged(m_session->dueCount());
+}
+
+void ReviewForm::recordTestAnswer(int word, bool right)
+{
+    if (!m_store || !m_session)
+        return;
+    const QString text = m_session->wordText(word);
+    if (text.isEmpty() || !m_session->content().has(text))
+        return;
+    m_store->recordTestAnswer(text, right, m_session->now());
+    refresh();
+}
+
+void ReviewForm::FormShow()
+{
+    m_host.MediaPlayer().StopClip();
+    m_refreshTimer->start();
+    refresh();
+}
+
+void ReviewForm::FormHide()
+{
+    m_refreshTimer->stop();
+}
+
+void ReviewForm::showMode(Mode mode)
+{
+    m_mode = mode;
+    const bool overview = mode == Mode::Overview;
+    const std::optional<ReviewSession::Card> card =
+        m_session && !overview ? m_session->current() : std::nullopt;
+    const bool signToWord = card && card->direction == Direction::SignToWord;
+    const bool wordToSign = card && card->direction == Direction::WordToSign;
+    const bool asking = mode == Mode::Asking;
+
+    for (QWidget* control : {static_cast<QWidget*>(ui.lblCounts), static_cast<QWidget*>(ui.btnStartSignToWord),
+                             static_cast<QWidget*>(ui.btnStartWordToSign), static_cast<QWidget*>(ui.btnSettings),
+                             static_cast<QWidget*>(ui.btnBackup)})
+        control->setVisible(overview);
+    ui.lblCannotSave->setVisible(overview && !m_store);
+    ui.lblNothing->setVisible(overview && m_store && m_session && m_session->dueCount() == 0);
+    ui.btnBackup->setEnabled(m_store != nullptr);
+    ui.btnSettings->setEnabled(m_store != nullptr);
+
+    ui.lblPrompt->setVisible(!overview);
+    ui.lblResult->setVisible(mode == Mode::Answered);
+    for (QPushButton* choice : ui.choices)
+        choice->setVisible(signToWord);
+    for (QPushButton* choice : ui.choices)
+        choice->setEnabled(asking);
+    ui.btnShowSign->setVisible(wordToSign && asking);
+    for (QPushButton* rating : ui.ratings)
+        rating->setVisible(wordToSign && asking);
+    ui.btnNext->setVisible(mode == Mode::Answered);
+    ui.btnKnow->setVisible(!overview);
+    ui.btnEnd->setVisible(!overview);
+    ui.btnUndo->setVisible(true);
+    ui.btnUndo->setEnabled(m_store && m_store->canUndo());
+    ui.panReviewVideo->setVisible(!overview);
+    ui.btnReplay->setVisible(!overview);
+    ui.btnSlow->setVisible(!overview);
+
+    for (QShortcut* key : std::as_const(m_cardKeys))
+        key->setEnabled(!overview);
+    m_spaceKey->setEnabled(wordToSign && asking);
+    m_nextKey->setEnabled(mode == Mode::Answered);
+    if (overview)
+        showOverview();
+}
+
+void ReviewForm::showOverview()
+{
+    if (!m_session)
+        return;
+    const ReviewQueue& queue = m_session->queue();
+    const auto line = [&queue](const QString& name, Direction direction) {
+        return QStringLiteral("%1: %2 due, %3 of them new")
+            .arg(name)
+            .arg(queue.count(direction))
+            .arg(queue.count(direction, QueueEntry::Kind::New));
+    };
+    const int newToday = queue.count(Direction::SignToWord, QueueEntry::Kind::New) +
+                         queue.count(Direction::WordToSign, QueueEntry::Kind::New);
+    setCaption(ui.lblCounts, line(QStringLiteral("Sign \u2192 word"), Direction::SignToWord) + QLatin1Char('\n') +
+                                 line(QStringLiteral("Word \u2192 sign"), Direction::WordToSign) + QLatin1Char('\n') +
+                                 QStringLiteral("New cards today: %1").arg(newToday));
+    const bool noCategories = m_store && m_store->settings().categories.isEmpty();
+    setCaption(ui.lblNothing, noCategories && !queue.nextReview
+                                  ? QStringLiteral("Nothing to review. Choose the categories to learn from in Settings.")
+                                  : nextReviewText(queue.nextReview));
+    setCaption(ui.lblCannotSave, QStringLiteral("Your review progress cannot be saved in this run.\n") + m_cannotSave);
+    ui.btnStartSignToWord->setEnabled(queue.count(Direction::SignToWord) > 0);
+    ui.btnStartWordToSign->setEnabled(queue.count(Direction::WordToSign) > 0);
+}
+
+void ReviewForm::start(Direction direction)
+{
+    if (!m_session || !m_session->next(direction))
+        return refresh();
+    showCard();
+}
+
+void ReviewForm::showCard()
+{
+    const ReviewSession::Card& card = *m_session->current();
+    m_replayed = false;
+    m_slowed = false;
+    setCaption(ui.lblResult, QString());
+    releaseClip();
+    showMode(Mode::Asking);
+    if (card.direction == Direction::SignToWord) {
+        setCaption(ui.lblPrompt, QStringLiteral("Which word is signed?"));
+        for (int place = 0; place < ReviewControls::kChoiceCount; ++place)
+            ui.showChoice(place, card.choices[place]);
+        playSign(false);
+        ui.choices[0]->setFocus(Qt::OtherFocusReason);
+    } else {
+        setCaption(ui.lblPrompt, card.word);
+        const std::array<QString, 4> intervals = m_session->intervalTexts();
+        for (int index = 0; index < 4; ++index)
+            ui.showRating(index, intervals[index]);
+        ui.btnShowSign->setFocus(Qt::OtherFocusReason);
+    }
+    emit dueCountChanged(m_session->dueCount());
+}
+
+void ReviewForm::choose(int place)
+{
+    if (m_mode != Mode::Asking || !m_session->current() ||
+        m_session->current()->direction != Direction::SignToWord)
+        return;
+    const bool slowed = m_slowed || m_host.MediaPlayer().speed() < 1.0;
+    const Rating rating = m_session->choose(place, m_replayed, slowed);
+    showAnswer(rating != Rating::Again);
+}
+
+void ReviewForm::showSign()
+{
+    if (m_mode != Mode::Asking || !m_session->current())
+        return;
+    playSign(false);
+}
+
+void ReviewForm::rate(int index)
+{
+    if (m_mode != Mode::Asking || !m_session->current() ||
+        m_session->current()->direction != Direction::WordToSign)
+        return;
+    m_session->rate(Rating(index + 1));
+    showAnswer(true);
+    setCaption(ui.lblResult, QStringLiteral("Rated %1").arg(ReviewControls::ratingName(index)));
+}
+
+void ReviewForm::showAnswer(bool right)
+{
+    const ReviewSession::Card& card = *m_session->current();
+    setCaption(ui.lblPrompt, card.word);
+    if (card.direction == Direction::SignToWord)
+        setCaption(ui.lblResult, right ? QStringLiteral("Right!") : QStringLiteral("Not quite: the sign is ") + card.word);
+    showMode(Mode::Answered);
+    ui.btnNext->setFocus(Qt::OtherFocusReason);
+    emit dueCountChanged(m_session->dueCount());
+}
+
+void ReviewForm::numberKey(int index)
+{
+    if (m_mode != Mode::Asking || !m_session->current())
+        return;
+    if (m_session->current()->direction == Direction::SignToWord)
+        choose(index);
+    else
+        rate(index);
+}
+
+void ReviewForm::nextCard()
+{
+    if (m_mode != Mode::Answered || !m_session->current())
+        return;
+    const Direction direction = m_session->current()->direction;
+    if (m_session->next(direction))
+        return showCard();
+    endSession();
+}
+
+void ReviewForm::undo()
+{
+    if (!m_session || !m_session->undo())
+        return;
+    if (m_session->current())
+        showCard();
+    else
+        showMode(Mode::Overview);
+}
+
+void ReviewForm::knowThisSign()
+{
+    if (m_mode == Mode::Overview || !m_session->current())
+        return;
+    const Direction direction = m_session->current()->direction;
+    m_session->suspendCurrent();
+    if (m_session->next(direction))
+        return showCard();
+    endSession();
+}
+
+void ReviewForm::endSession()
+{
+    if (!m_session)
+        return;
+    releaseClip();
+    m_session->endCard();
+    showMode(Mode::Overview);
+    refresh();
+    ui.btnStartSignToWord->setFocus(Qt::OtherFocusReason);
+}
+
+void ReviewForm::replay()
+{
+    if (m_mode == Mode::Overview || !m_session->current())
+        return;
+    if (m_mode == Mode::Asking)
+        m_replayed = true;
+    playSign(false);
+}
+
+void ReviewForm::slowPlay()
+{
+    if (m_mode == Mode::Overview || !m_session->current())
+        return;
+    if (m_mode == Mode::Asking)
+        m_slowed = true;
+    playSign(true);
+}
+
+void ReviewForm::playSign(bool slowly)
+{
+    const QString word = m_session->current()->word;
+    ClipPlayer& player = m_host.MediaPlayer();
+    if (m_clipTempName.isEmpty() || !QFileInfo::exists(m_clipTempName)) {
+        m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
+        m_host.DecryptContentFile(kContentPassphrase,
+                                  contentPath(QStringLiteral("data\\") + word + QStringLiteral(".kvd")),
+                                  m_clipTempName);
+    }
+    if (slowly)
+        player.SlowPlayClip(kSlowPlayInterval, m_clipTempName, nullptr, ui.panReviewVideo);
+    else
+        player.PlayClip(m_clipTempName, ui.panReviewVideo, nullptr);
+}
+
+// Each card deciphers its own clip; the previous one goes when it is no
+// longer shown.
+void ReviewForm::releaseClip()
+{
+    if (m_clipTempName.isEmpty())
+        return;
+    ClipPlayer& player = m_host.MediaPlayer();
+    if (player.currentFileName() == m_clipTempName)
+        player.StopClip();
+    m_clipTempName.clear();
+}

@@ -1,0 +1,138 @@
+#include "SectionWindow.h"
+
+#include "learner/LearnerStore.h"
+#include "player/ClipPlayer.h"
+#include "player/TrackBar.h"
+#include "sections/PictureButton.h"
+#include "sections/ReviewForm.h"
+#include "sections/TestForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+// The window over the small folder with a review store in a scratch data
+// folder, learning from both categories, one new card a day per direction
+// left to the test to raise.
+class ReviewSectionTest : public SectionWindow {
+protected:
+    void SetUp() override
+    {
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
+        m_store = std::make_unique<LearnerStore>(LearnerStore::defaultFolder(), IntervalFuzz::Off);
+        LearnerSettings settings = m_store->settings();
+        settings.categories = {"Animals", "Colours"};
+        settings.newCardsPerDay = 3;
+        m_store->saveSettings(settings);
+        SectionWindow::SetUp();
+        clickBanner("btnReview");
+        review = m_main->findChild<ReviewForm*>("frmReview");
+        ASSERT_TRUE(review->isVisible());
+    }
+    void TearDown() override
+    {
+        SectionWindow::TearDown();
+        m_store.reset();
+        qputenv("XDG_DATA_HOME", m_oldData);
+    }
+    LearnerStore* learnerStore() override { return m_store.get(); }
+
+    QPushButton* button(const QString& name) { return review->findChild<QPushButton*>(name); }
+    QString text(const char* label) { return review->findChild<QLabel*>(label)->text(); }
+    QLabel* badge() { return m_main->reviewButton()->findChild<QLabel*>("lblReviewBadge"); }
+    const ReviewSession::Card& card() { return *review->session()->current(); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_main->focusWidget(), key, modifiers);
+    }
+
+    std::unique_ptr<LearnerStore> m_store;
+    QByteArray m_oldData;
+    ReviewForm* review = nullptr;
+};
+
+TEST_F(ReviewSectionTest, SignToWordSessionRatesEachAnswerAndUndoTakesItBack)
+{
+    EXPECT_TRUE(badge()->isVisible());
+    EXPECT_EQ(badge()->text(), "6");
+    EXPECT_TRUE(text("lblCounts").contains("Sign \u2192 word: 3 due"));
+
+    button("btnStartSignToWord")->click();
+    const QString first = card().word;
+    EXPECT_EQ(first, "cat");  // new cards come in tree order
+    EXPECT_EQ(m_main->MediaPlayer().currentFileName().isEmpty(), false);
+    // The choices are four different words, one of them right.
+    QSet<QString> shown(card().choices.begin(), card().choices.end());
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_TRUE(shown.contains(first));
+
+    // A right answer at once: Good; the card comes back in minutes.
+    key(Qt::Key(Qt::Key_1 + card().rightPlace));
+    EXPECT_EQ(text("lblResult"), "Right!");
+    EXPECT_EQ(m_store->card(first, Direction::SignToWord)->schedule.state, CardState::Learning);
+    EXPECT_EQ(m_store->card(first, Direction::SignToWord)->schedule.step, 1);  // Good moved it a step on
+    EXPECT_EQ(badge()->text(), "5");
+
+    // Undo brings the card back as new and as the one asked.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_store->card(first, Direction::SignToWord)->schedule.state, CardState::New);
+    EXPECT_EQ(card().word, first);
+    EXPECT_FALSE(card().answered);
+
+    // After a replay a right answer is only Hard; a wrong one is Again.
+    key(Qt::Key_R);
+    key(Qt::Key(Qt::Key_1 + card().rightPlace));
+    EXPECT_EQ(m_store->card(first, Direction::SignToWord)->schedule.step, 0);
+    key(Qt::Key_Return);
+    const QString second = card().word;
+    EXPECT_EQ(second, "dog");
+    key(Qt::Key(Qt::Key_1 + (card().rightPlace + 1) % 4));
+    EXPECT_TRUE(text("lblResult").contains(second));
+    EXPECT_EQ(m_store->card(second, Direction::SignToWord)->schedule.lapses, 0);
+    EXPECT_EQ(m_store->card(second, Direction::SignToWord)->schedule.state, CardState::Learning);
+
+    // "I know this sign" takes the next card out for good.
+    key(Qt::Key_Return);
+    const QString third = card().word;
+    button("btnKnow")->click();
+    EXPECT_TRUE(m_store->card(third, Direction::SignToWord)->suspended);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(button("btnStartSignToWord")->isVisible());
+}
+
+TEST_F(ReviewSectionTest, WordToSignShowsTheSignAndTheIntervalsOfEachRating)
+{
+    button("btnStartWordToSign")->click();
+    EXPECT_EQ(text("lblPrompt"), "cat");
+    EXPECT_TRUE(m_main->MediaPlayer().currentFileName().isEmpty());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(m_main->MediaPlayer().currentFileName().isEmpty());
+    const QStringList expected = {"Again\n1 min", "Hard\n6 min", "Good\n10 min", "Easy\n"};
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(review->controls().ratings[index]->text(), expected[index]);
+    EXPECT_TRUE(review->controls().ratings[3]->text().endsWith(" d"));
+
+    key(Qt::Key_4);
+    EXPECT_EQ(m_store->card("cat", Direction::WordToSign)->schedule.state, CardState::Review);
+    EXPECT_FALSE(m_store->card("cat", Direction::SignToWord).has_value());
+}
+
+TEST_F(ReviewSectionTest, TestAnswersAreSavedAsSignToWordRatings)
+{
+    // Word 2 is "dog"; word 6, "hello", is in no category of its own.
+    auto& run = const_cast<TestRun&>(m_main->testForm().testRun());
+    emit run.answerMarked(2, false);
+    emit run.answerMarked(6, true);
+    const std::optional<StoredCard> dog = m_store->card("dog", Direction::SignToWord);
+    ASSERT_TRUE(dog.has_value());
+    EXPECT_EQ(dog->schedule.reps, 1);
+    EXPECT_EQ(dog->schedule.state, CardState::Learning);
+    EXPECT_FALSE(m_store->card("hello", Direction::SignToWord).has_value());
+    EXPECT_FALSE(m_store->canUndo());  // a Test answer is not a Review rating to take back
+}
+}
