@@ -1,5 +1,7 @@
 #include "sections/ReviewForm.h"
 
+#include "content/ContentCatalog.h"
+#include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
 #include "content/TestTables.h"
 #include "platform/ContentPath.h"
@@ -17,8 +19,6 @@
 #include <QTimer>
 
 namespace {
-const QString kRangesTable = QStringLiteral("vranges.dat");
-const QString kWordsTable = QStringLiteral("vdata.dat");
 constexpr int kRefreshMilliseconds = 60'000;
 constexpr int kSlowPlayInterval = 150;
 
@@ -92,10 +92,10 @@ void ReviewForm::load()
 {
     QList<RangeRecord> ranges;
     QList<WordRecord> words;
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vranges(e).dat")), contentPath(kRangesTable));
-    m_host.DecryptContentFile(kContentPassphrase, contentPath(QStringLiteral("vdata(e).dat")), contentPath(kWordsTable));
-    ranges = TestTables::readRanges(contentPath(kRangesTable));
-    words = TestTables::readWords(contentPath(kWordsTable));
+    decipherPlainTable(ContentCatalog::testRanges());
+    decipherPlainTable(ContentCatalog::testWords());
+    ranges = TestTables::readRanges(workingPath(ContentCatalog::testRanges().plain));
+    words = TestTables::readWords(workingPath(ContentCatalog::testWords().plain));
     m_session = std::make_unique<ReviewSession>(m_store, std::move(ranges), std::move(words));
     showMode(Mode::Overview);
 }
@@ -347,10 +347,8 @@ void ReviewForm::playSign(bool slowly)
     const QString word = m_session->current()->word;
     ClipPlayer& player = m_host.MediaPlayer();
     if (m_clipTempName.isEmpty() || !QFileInfo::exists(m_clipTempName)) {
-        m_clipTempName = m_host.TempFiles().newCopyName(QStringLiteral(".mpg"));
-        m_host.DecryptContentFile(kContentPassphrase,
-                                  contentPath(QStringLiteral("data\\") + word + QStringLiteral(".kvd")),
-                                  m_clipTempName);
+        m_clipTempName = decipherTemporaryCopy(m_host.TempFiles(), contentPath(ContentCatalog::wordClip(word)),
+                                               ContentCatalog::clipCopyExtension());
     }
     if (slowly)
         player.SlowPlayClip(kSlowPlayInterval, m_clipTempName, nullptr, ui.panReviewVideo);
