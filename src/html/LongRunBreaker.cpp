@@ -11,7 +11,8 @@ bool breaksRun(char16_t c)
 qsizetype skipMarkup(const QString& s, qsizetype i)
 {
     const qsizetype n = s.size();
-    if (s.mid(i, 4) == QLatin1String("<!--")) {
+    const QStringView view(s);  // views: no copy per tag
+    if (view.mid(i, 4) == QLatin1String("<!--")) {
         const qsizetype close = s.indexOf(QLatin1String("-->"), i + 4);
         return close < 0 ? n : close + 3;
     }
@@ -20,7 +21,7 @@ qsizetype skipMarkup(const QString& s, qsizetype i)
     // Raw text elements: their contents are not shown as text.
     for (const char* name : {"script", "style", "title"}) {
         const QLatin1String tag(name);
-        if (s.mid(i + 1, tag.size()).compare(tag, Qt::CaseInsensitive) == 0
+        if (view.mid(i + 1, tag.size()).compare(tag, Qt::CaseInsensitive) == 0
             && (i + 1 + tag.size() >= n || !s.at(i + 1 + tag.size()).isLetterOrNumber())) {
             const qsizetype close = s.indexOf(QLatin1String("</") + tag, end, Qt::CaseInsensitive);
             return close < 0 ? n : close;
