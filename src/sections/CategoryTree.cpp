@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,7 +185,7 @@ CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, Q
     setUniformRowHeights(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* menu = new QMenu(this);
+    auto* menu = m_menu = new QMenu(this);
     menu->setObjectName(entryKind == TreeEntryKind::Word ? QStringLiteral("popTutorExpand") : QStringLiteral("popTipsExpand"));
     menu->addAction(QStringLiteral("&Expand All"), this, [this] {
         expandAllNodes();
@@ -194,8 +195,28 @@ CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, Q
         collapseAllNodes();
         selectFirstNode();
     });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& at) { menu->popup(viewport()->mapToGlobal(at)); });
+    connect(this, &QWidget::customContextMenuRequested, this, &CategoryTree::showContextMenu);
+}
+
+void CategoryTree::addEntryAction(const QString& caption, std::function<void(const QString& entry)> act)
+{
+    if (m_entryActions.isEmpty())
+        m_menu->addSeparator();
+    QAction* action = m_menu->addAction(caption, this, [this, act = std::move(act)] { act(m_menuEntry); });
+    action->setVisible(false);
+    m_entryActions.append(action);
+}
+
+void CategoryTree::showContextMenu(const QPoint& at)
+{
+    QTreeWidgetItem* node = itemAt(at);
+    if (!node)
+        node = currentItem();
+    const bool onEntry = isEntry(node);
+    m_menuEntry = onEntry ? node->text(0) : QString();
+    for (QAction* action : m_entryActions)
+        action->setVisible(onEntry);
+    m_menu->popup(viewport()->mapToGlobal(at));
 }
 
 bool CategoryTree::isEntry(const QTreeWidgetItem* node)

@@ -120,6 +120,14 @@ void ReviewForm::applySettings(const LearnerSettings& settings)
     refresh();
 }
 
+void ReviewForm::resetWord(const QString& word)
+{
+    if (!m_store)
+        return;
+    m_store->resetWord(word);
+    refresh();
+}
+
 // A failed copy throws; the application's handler shows it.
 void ReviewForm::backUp()
 {

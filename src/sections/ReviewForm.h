@@ -53,6 +53,8 @@ public:
     // The settings dialog; the chosen settings are saved and the counts shown again.
     void editSettings();
     void applySettings(const LearnerSettings& settings);
+    // Both cards of `word` start again as new.
+    void resetWord(const QString& word);
     // Asks where to write a copy of the store and writes it there.
     void backUp();
 

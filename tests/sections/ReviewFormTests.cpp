@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
+#include "sections/CategoryTree.h"
 #include "sections/PictureButton.h"
 #include "sections/ReviewForm.h"
 #include "sections/ReviewSettingsDialog.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -180,6 +182,35 @@ TEST_F(ReviewSectionTest, SettingsDialogShowsAndReturnsTheSettingsAndTheCountsFo
     EXPECT_EQ(m_store->settings(), chosen);
     EXPECT_EQ(review->session()->dueCount(), 0);
     EXPECT_TRUE(text("lblNothing").startsWith("Nothing to review"));
+}
+
+TEST_F(ReviewSectionTest, TutorWordMenuResetsTheReviewOfThatWordOnly)
+{
+    auto& run = const_cast<TestRun&>(m_main->testForm().testRun());
+    emit run.answerMarked(2, false);  // "dog"
+    auto* tree = m_main->findChild<CategoryTree*>("trvFiles");
+    const auto openMenuOn = [&](const QString& text) -> QAction* {
+        QTreeWidgetItem* node = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        EXPECT_NE(node, nullptr) << text.toStdString();
+        tree->setCurrentItem(node);
+        emit tree->customContextMenuRequested(QPoint(-1, -1));  // from the keyboard: the current node
+        tree->contextMenu()->close();
+        for (QAction* action : tree->contextMenu()->actions())
+            if (action->text() == "&Reset review of this word")
+                return action;
+        return nullptr;
+    };
+    QAction* onCategory = openMenuOn("Animals");
+    ASSERT_NE(onCategory, nullptr);
+    EXPECT_FALSE(onCategory->isVisible());
+
+    QAction* onWord = openMenuOn("dog");
+    ASSERT_TRUE(onWord->isVisible());
+    onWord->trigger();
+    const std::optional<StoredCard> dog = m_store->card("dog", Direction::SignToWord);
+    ASSERT_TRUE(dog.has_value());
+    EXPECT_EQ(dog->schedule.state, CardState::New);
+    EXPECT_EQ(dog->schedule.reps, 0);
 }
 
 TEST_F(ReviewSectionTest, SettingsButtonSavesWhatTheDialogChose)
