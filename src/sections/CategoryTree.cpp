@@ -9,6 +9,7 @@
 #include "platform/ContentPath.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -209,14 +210,23 @@ void CategoryTree::addEntryAction(const QString& caption, std::function<void(con
 
 void CategoryTree::showContextMenu(const QPoint& at)
 {
-    QTreeWidgetItem* node = itemAt(at);
-    if (!node)
-        node = currentItem();
+    // The Menu key means the current node, whatever lies under the point Qt gives.
+    QTreeWidgetItem* node = m_menuFromKeyboard ? currentItem() : itemAt(at);
+    const QPoint place = m_menuFromKeyboard && node ? visualItemRect(node).center() : at;
+    m_menuFromKeyboard = false;
     const bool onEntry = isEntry(node);
     m_menuEntry = onEntry ? node->text(0) : QString();
     for (QAction* action : m_entryActions)
         action->setVisible(onEntry);
-    m_menu->popup(viewport()->mapToGlobal(at));
+    m_menu->popup(viewport()->mapToGlobal(place));
+}
+
+// Mouse requests reach the tree through its viewport; keyboard ones here.
+bool CategoryTree::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        m_menuFromKeyboard = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    return QTreeWidget::event(event);
 }
 
 bool CategoryTree::isEntry(const QTreeWidgetItem* node)

@@ -58,6 +58,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void showContextMenu(const QPoint& at);
@@ -66,5 +67,6 @@ private:
     QMenu* m_menu = nullptr;
     QList<QAction*> m_entryActions;
     QString m_menuEntry;  // the entry the menu was opened on
+    bool m_menuFromKeyboard = false;
     bool m_leftDown = false;
 };

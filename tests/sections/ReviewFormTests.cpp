@@ -15,7 +15,9 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -193,7 +195,9 @@ TEST_F(ReviewSectionTest, TutorWordMenuResetsTheReviewOfThatWordOnly)
         QTreeWidgetItem* node = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
         EXPECT_NE(node, nullptr) << text.toStdString();
         tree->setCurrentItem(node);
-        emit tree->customContextMenuRequested(QPoint(-1, -1));  // from the keyboard: the current node
+        // The Menu key: Qt gives the middle of the tree; the menu is the current node's.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, tree->rect().center());
+        QApplication::sendEvent(tree, &request);
         tree->contextMenu()->close();
         for (QAction* action : tree->contextMenu()->actions())
             if (action->text() == "&Reset review of this word")
