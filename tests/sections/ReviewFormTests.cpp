@@ -195,8 +195,10 @@ TEST_F(ReviewSectionTest, TutorWordMenuResetsTheReviewOfThatWordOnly)
         QTreeWidgetItem* node = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
         EXPECT_NE(node, nullptr) << text.toStdString();
         tree->setCurrentItem(node);
-        // The Menu key: Qt gives the middle of the tree; the menu is the current node's.
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, tree->rect().center());
+        // The Menu key: the menu is the current node's, whatever lies under the point given.
+        tree->expandAllNodes();
+        const QTreeWidgetItem* other = tree->findItems("cat", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, tree->visualItemRect(other).center());
         QApplication::sendEvent(tree, &request);
         tree->contextMenu()->close();
         for (QAction* action : tree->contextMenu()->actions())
