@@ -15,6 +15,7 @@
 namespace {
 constexpr int kMostNewCards = 999;
 constexpr int kMostReviews = 9999;
+constexpr const char* kCategoryProperty = "category";
 }  // namespace
 
 ReviewSettingsDialog::ReviewSettingsDialog(const QStringList& categoriesInTreeOrder, const LearnerSettings& current,
@@ -30,7 +31,8 @@ ReviewSettingsDialog::ReviewSettingsDialog(const QStringList& categoriesInTreeOr
     auto* categoryList = new QWidget;
     auto* categoryLayout = new QVBoxLayout(categoryList);
     for (const QString& category : categoriesInTreeOrder) {
-        auto* box = new QCheckBox(category);
+        auto* box = new QCheckBox(QString(category).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        box->setProperty(kCategoryProperty, category);
         box->setAccessibleName(category);
         box->setAccessibleDescription(QStringLiteral("Learn new cards from this category"));
         box->setChecked(current.categories.contains(category));
@@ -91,7 +93,7 @@ LearnerSettings ReviewSettingsDialog::settings() const
     LearnerSettings chosen;
     for (QCheckBox* box : m_categories)
         if (box->isChecked())
-            chosen.categories.append(box->text());
+            chosen.categories.append(box->property(kCategoryProperty).toString());
     chosen.categories += m_absentCategories;
     chosen.newCardsPerDay = m_newCards->value();
     chosen.reviewsPerDay = m_reviews->value();

@@ -3,7 +3,6 @@
 // order of the tree), new cards per day in each direction, reviews per day
 // and the desired retention. Shows the given settings; settings() reads back
 // what the learner chose.
-// Box text uses no mnemonic so it stays the category's name.
 
 #include "learner/LearnerStore.h"
 

@@ -179,6 +179,11 @@ TEST_F(ReviewSectionTest, SettingsDialogShowsAndReturnsTheSettingsAndTheCountsFo
     EXPECT_EQ(chosen.newCardsPerDay, 0);
     EXPECT_DOUBLE_EQ(chosen.desiredRetention, 0.85);
 
+    // A name with an ampersand comes back as it was, not as a key mnemonic.
+    LearnerSettings crafts;
+    crafts.categories = {"Arts & Crafts"};
+    EXPECT_EQ(ReviewSettingsDialog({"Arts & Crafts"}, crafts).settings().categories, crafts.categories);
+
     // No category of this content to learn from: nothing is offered.
     review->applySettings(chosen);
     EXPECT_EQ(m_store->settings(), chosen);
