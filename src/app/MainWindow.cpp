@@ -25,6 +25,7 @@
 #include "sections/ScoresForm.h"
 #include "sections/TestForm.h"
 #include "sections/TipsForm.h"
+#include "sections/CategoryTree.h"
 #include "sections/TutorForm.h"
 
 #include <QCloseEvent>
@@ -86,7 +87,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     connect(m_player.get(), &ClipPlayer::viewingChoicesChanged, this, &MainWindow::showViewingChoices);
     // 2. The sections, in this order; each deciphers and loads its tables now.
     addSection(Section::Tips, btnTips, new TipsForm(*this, panMain));
-    addSection(Section::Tutor, btnTutor, new TutorForm(*this, panMain));
+    auto* tutorForm = new TutorForm(*this, panMain);
+    addSection(Section::Tutor, btnTutor, tutorForm);
     m_testForm = new TestForm(*this, panMain);
     addSection(Section::Test, btnTest, m_testForm);
     addSection(Section::Scores, btnScore, new ScoresForm(*this, panMain));
@@ -98,6 +100,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     connect(m_reviewForm, &ReviewForm::dueCountChanged, this, &MainWindow::showDueCount);
     addSection(Section::Review, btnReview, m_reviewForm);
     connect(&m_testForm->testRun(), &TestRun::answerMarked, m_reviewForm, &ReviewForm::recordTestAnswer);
+    if (options.learnerStore)
+        tutorForm->wordTree()->addEntryAction(QStringLiteral("&Reset review of this word"),
+                                              [this](const QString& word) { m_reviewForm->resetWord(word); });
     // 3. Qt's widgets are double-buffered already.
     // 4. The plain pictures.
     DecryptImages(decipherContentFile, [](const QString& path) {

@@ -8,6 +8,8 @@
 #include "platform/AppError.h"
 #include "platform/ContentPath.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,7 +186,7 @@ CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, Q
     setUniformRowHeights(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* menu = new QMenu(this);
+    auto* menu = m_menu = new QMenu(this);
     menu->setObjectName(entryKind == TreeEntryKind::Word ? QStringLiteral("popTutorExpand") : QStringLiteral("popTipsExpand"));
     menu->addAction(QStringLiteral("&Expand All"), this, [this] {
         expandAllNodes();
@@ -194,8 +196,37 @@ CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, Q
         collapseAllNodes();
         selectFirstNode();
     });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& at) { menu->popup(viewport()->mapToGlobal(at)); });
+    connect(this, &QWidget::customContextMenuRequested, this, &CategoryTree::showContextMenu);
+}
+
+void CategoryTree::addEntryAction(const QString& caption, std::function<void(const QString& entry)> act)
+{
+    if (m_entryActions.isEmpty())
+        m_menu->addSeparator();
+    QAction* action = m_menu->addAction(caption, this, [this, act = std::move(act)] { act(m_menuEntry); });
+    action->setVisible(false);
+    m_entryActions.append(action);
+}
+
+void CategoryTree::showContextMenu(const QPoint& at)
+{
+    // The Menu key means the current node, whatever lies under the point Qt gives.
+    QTreeWidgetItem* node = m_menuFromKeyboard ? currentItem() : itemAt(at);
+    const QPoint place = m_menuFromKeyboard && node ? visualItemRect(node).center() : at;
+    m_menuFromKeyboard = false;
+    const bool onEntry = isEntry(node);
+    m_menuEntry = onEntry ? node->text(0) : QString();
+    for (QAction* action : m_entryActions)
+        action->setVisible(onEntry);
+    m_menu->popup(viewport()->mapToGlobal(place));
+}
+
+// Mouse requests reach the tree through its viewport; keyboard ones here.
+bool CategoryTree::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        m_menuFromKeyboard = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    return QTreeWidget::event(event);
 }
 
 bool CategoryTree::isEntry(const QTreeWidgetItem* node)

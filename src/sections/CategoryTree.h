@@ -7,6 +7,10 @@
 
 #include <QTreeWidget>
 
+#include <functional>
+
+class QMenu;
+
 enum class TreeEntryKind { Word, Tip };
 
 enum class TreeMatchMode { EntireWordsOnly, WordsBeginWith, WordsEndWith };
@@ -41,6 +45,12 @@ public:
     // collapsed branches included.
     static QTreeWidgetItem* nextInTreeOrder(QTreeWidgetItem* node);
 
+    // Adds a command to the context menu shown on an entry (under the mouse,
+    // or the current node when the menu comes from the keyboard); `act`
+    // receives the entry's text. Not shown on a category.
+    void addEntryAction(const QString& caption, std::function<void(const QString& entry)> act);
+    QMenu* contextMenu() const { return m_menu; }
+
 signals:
     // A left click anywhere in the tree: on a node or on its empty area.
     void treeClicked();
@@ -48,8 +58,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void showContextMenu(const QPoint& at);
+
     TreeEntryKind m_entryKind;
+    QMenu* m_menu = nullptr;
+    QList<QAction*> m_entryActions;
+    QString m_menuEntry;  // the entry the menu was opened on
+    bool m_menuFromKeyboard = false;
     bool m_leftDown = false;
 };

@@ -8,9 +8,12 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -63,8 +66,8 @@ void ReviewForm::connectControls()
     connect(ui.btnEnd, &QPushButton::clicked, this, &ReviewForm::endSession);
     connect(ui.btnReplay, &QPushButton::clicked, this, &ReviewForm::replay);
     connect(ui.btnSlow, &QPushButton::clicked, this, &ReviewForm::slowPlay);
-    connect(ui.btnSettings, &QPushButton::clicked, this, &ReviewForm::settingsRequested);
-    connect(ui.btnBackup, &QPushButton::clicked, this, &ReviewForm::backupRequested);
+    connect(ui.btnSettings, &QPushButton::clicked, this, &ReviewForm::editSettings);
+    connect(ui.btnBackup, &QPushButton::clicked, this, &ReviewForm::backUp);
 }
 
 // The keys work anywhere in the section; the ones of a card only while a
@@ -98,6 +101,44 @@ void ReviewForm::load()
     words = TestTables::readWords(workingPath(ContentCatalog::testWords().plain));
     m_session = std::make_unique<ReviewSession>(m_store, std::move(ranges), std::move(words));
     showMode(Mode::Overview);
+}
+
+void ReviewForm::editSettings()
+{
+    if (!m_store || !m_session)
+        return;
+    ReviewSettingsDialog dialog(m_session->content().categories(), m_store->settings(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        applySettings(dialog.settings());
+}
+
+void ReviewForm::applySettings(const LearnerSettings& settings)
+{
+    if (!m_store)
+        return;
+    m_store->saveSettings(settings);
+    refresh();
+}
+
+void ReviewForm::resetWord(const QString& word)
+{
+    if (!m_store)
+        return;
+    m_store->resetWord(word);
+    refresh();
+}
+
+// A failed copy throws; the application's handler shows it.
+void ReviewForm::backUp()
+{
+    if (!m_store)
+        return;
+    const QString name = QDate::currentDate().toString(QStringLiteral("'learner-backup-'yyyy-MM-dd'.sqlite'"));
+    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Back up progress"),
+                                                        QDir::home().filePath(name),
+                                                        QStringLiteral("Review progress (*.sqlite)"));
+    if (!target.isEmpty())
+        m_store->backupTo(target);
 }
 
 void ReviewForm::refresh()

@@ -18,6 +18,7 @@
 #include <memory>
 
 class LearnerStore;
+struct LearnerSettings;
 class QShortcut;
 class QTimer;
 
@@ -49,11 +50,16 @@ public:
     // A Test answer on the word numbered `word`: saved as a sign-to-word
     // rating when the store is open.
     void recordTestAnswer(int word, bool right);
+    // The settings dialog; the chosen settings are saved and the counts shown again.
+    void editSettings();
+    void applySettings(const LearnerSettings& settings);
+    // Both cards of `word` start again as new.
+    void resetWord(const QString& word);
+    // Asks where to write a copy of the store and writes it there.
+    void backUp();
 
 signals:
     void dueCountChanged(int count);
-    void settingsRequested();
-    void backupRequested();
 
 protected:
     void FormShow() override;

@@ -29,6 +29,7 @@ public:
     // Ctrl+F: shows the section and puts the focus into the search box.
     QList<QAction*> windowKeys() const override;
     void findWord();
+    CategoryTree* wordTree() const { return trvFiles; }
 
     // Handlers, named after their control and event.
     void btnPlayClick();

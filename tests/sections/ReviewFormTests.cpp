@@ -1,15 +1,31 @@
 #include "SectionWindow.h"
 
+#include "DialogDriver.h"
+
 #include "learner/LearnerStore.h"
+#include "platform/AppError.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
+#include "sections/CategoryTree.h"
 #include "sections/PictureButton.h"
 #include "sections/ReviewForm.h"
+#include "sections/ReviewSettingsDialog.h"
 #include "sections/TestForm.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,5 +150,115 @@ TEST_F(ReviewSectionTest, TestAnswersAreSavedAsSignToWordRatings)
     EXPECT_EQ(dog->schedule.state, CardState::Learning);
     EXPECT_FALSE(m_store->card("hello", Direction::SignToWord).has_value());
     EXPECT_FALSE(m_store->canUndo());  // a Test answer is not a Review rating to take back
+}
+
+TEST_F(ReviewSectionTest, SettingsDialogShowsAndReturnsTheSettingsAndTheCountsFollow)
+{
+    // The boxes follow the tree order whatever the order saved; a category
+    // this content lacks is kept; the retention stays in its range.
+    LearnerSettings saved;
+    saved.categories = {"Colours", "Gone"};
+    saved.desiredRetention = 0.99;
+    ReviewSettingsDialog dialog(review->session()->content().categories(), saved);
+    ASSERT_EQ(dialog.categoryBoxes().size(), 2);
+    EXPECT_EQ(dialog.categoryBoxes()[0]->text(), "Animals");
+    EXPECT_FALSE(dialog.categoryBoxes()[0]->isChecked());
+    EXPECT_TRUE(dialog.categoryBoxes()[1]->isChecked());
+    EXPECT_EQ(dialog.newCardsBox()->value(), 10);
+    EXPECT_EQ(dialog.reviewsBox()->value(), 200);
+    EXPECT_DOUBLE_EQ(dialog.retentionBox()->value(), 0.97);
+    for (QWidget* control : dialog.findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+
+    dialog.categoryBoxes()[1]->setChecked(false);
+    dialog.newCardsBox()->setValue(0);
+    dialog.retentionBox()->setValue(0.85);
+    const LearnerSettings chosen = dialog.settings();
+    EXPECT_EQ(chosen.categories, QStringList{"Gone"});
+    EXPECT_EQ(chosen.newCardsPerDay, 0);
+    EXPECT_DOUBLE_EQ(chosen.desiredRetention, 0.85);
+
+    // A name with an ampersand comes back as it was, not as a key mnemonic.
+    LearnerSettings crafts;
+    crafts.categories = {"Arts & Crafts"};
+    EXPECT_EQ(ReviewSettingsDialog({"Arts & Crafts"}, crafts).settings().categories, crafts.categories);
+
+    // No category of this content to learn from: nothing is offered.
+    review->applySettings(chosen);
+    EXPECT_EQ(m_store->settings(), chosen);
+    EXPECT_EQ(review->session()->dueCount(), 0);
+    EXPECT_TRUE(text("lblNothing").startsWith("Nothing to review"));
+}
+
+TEST_F(ReviewSectionTest, TutorWordMenuResetsTheReviewOfThatWordOnly)
+{
+    auto& run = const_cast<TestRun&>(m_main->testForm().testRun());
+    emit run.answerMarked(2, false);  // "dog"
+    auto* tree = m_main->findChild<CategoryTree*>("trvFiles");
+    const auto openMenuOn = [&](const QString& text) -> QAction* {
+        QTreeWidgetItem* node = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        EXPECT_NE(node, nullptr) << text.toStdString();
+        tree->setCurrentItem(node);
+        // The Menu key: the menu is the current node's, whatever lies under the point given.
+        tree->expandAllNodes();
+        const QTreeWidgetItem* other = tree->findItems("cat", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, tree->visualItemRect(other).center());
+        QApplication::sendEvent(tree, &request);
+        tree->contextMenu()->close();
+        for (QAction* action : tree->contextMenu()->actions())
+            if (action->text() == "&Reset review of this word")
+                return action;
+        return nullptr;
+    };
+    QAction* onCategory = openMenuOn("Animals");
+    ASSERT_NE(onCategory, nullptr);
+    EXPECT_FALSE(onCategory->isVisible());
+
+    QAction* onWord = openMenuOn("dog");
+    ASSERT_TRUE(onWord->isVisible());
+    onWord->trigger();
+    const std::optional<StoredCard> dog = m_store->card("dog", Direction::SignToWord);
+    ASSERT_TRUE(dog.has_value());
+    EXPECT_EQ(dog->schedule.state, CardState::New);
+    EXPECT_EQ(dog->schedule.reps, 0);
+}
+
+TEST_F(ReviewSectionTest, SettingsButtonSavesWhatTheDialogChose)
+{
+    ExpectDialog answer([](QWidget* dialog) {
+        auto* settings = qobject_cast<ReviewSettingsDialog*>(dialog);
+        ASSERT_NE(settings, nullptr);
+        settings->reviewsBox()->setValue(50);
+        settings->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    button("btnSettings")->click();
+    EXPECT_TRUE(answer.seen());
+    EXPECT_EQ(m_store->settings().reviewsPerDay, 50);
+    EXPECT_EQ(m_store->settings().categories, (QStringList{"Animals", "Colours"}));
+}
+
+TEST_F(ReviewSectionTest, BackupWritesACopyWhereTheLearnerChoseAndRefusesTheStoreItself)
+{
+    const QString target = m_folder.tempPath() + "copy.sqlite";
+    const auto choose = [](const QString& file) {
+        return [file](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            files->setOption(QFileDialog::DontConfirmOverwrite);
+            files->selectFile(file);
+            static_cast<QDialog*>(files)->accept();
+        };
+    };
+    {
+        ExpectDialog answer(choose(target));
+        button("btnBackup")->click();
+        EXPECT_TRUE(answer.seen());
+    }
+    EXPECT_GT(QFileInfo(target).size(), 0);
+    {
+        ExpectDialog answer(choose(m_store->path()));
+        EXPECT_THROW(review->backUp(), AppError);  // the application's handler shows it
+    }
 }
 }
