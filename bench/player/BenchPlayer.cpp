@@ -97,6 +97,23 @@ double cpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// Plays a clip to its end in real time on the panel, adding the process's
+// CPU time to `cpu` and the time that passed to `wall`.
+void playToTheEnd(const QString& clip, QWidget& panel, std::vector<double>& cpu, std::vector<double>& wall)
+{
+    FfmpegMediaDevice device;
+    bool ended = false;
+    QElapsedTimer clock;
+    clock.start();
+    const double start = cpuMs();
+    device.open(clip, &panel);
+    device.play([&ended] { ended = true; });
+    while (!ended)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    cpu.push_back(cpuMs() - start);
+    wall.push_back(clock.nsecsElapsed() / 1e6);
+}
+
 // A plain background with a hand-like shape moving across it and the word
 // below: much like a sign clip.
 QImage drawSignFrame(int frame)
@@ -356,17 +373,7 @@ int main(int argc, char** argv)
                 std::printf("  warning: the plain loop did not decode %d frames\n", kFrames);
             decode.push_back(cpuMs() - decodeStart);
 
-            FfmpegMediaDevice device;
-            bool ended = false;
-            QElapsedTimer clock;
-            clock.start();
-            const double playStart = cpuMs();
-            device.open(plainClip, &panel);
-            device.play([&ended] { ended = true; });
-            while (!ended)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            play.push_back(cpuMs() - playStart);
-            wall.push_back(clock.nsecsElapsed() / 1e6);
+            playToTheEnd(plainClip, panel, play, wall);
         }
         const double playMs = medianOf(play);
         const double decodeMs = medianOf(decode);
@@ -537,17 +544,7 @@ int main(int argc, char** argv)
         std::vector<double> play, command, wall;
         for (int run = 0; run < runs; ++run) {
             command.push_back(ffmpegCpuMs({"-i", hdClip, "-vf", scale, "-f", "null", "-"}));
-            FfmpegMediaDevice device;
-            bool ended = false;
-            QElapsedTimer clock;
-            clock.start();
-            const double playStart = cpuMs();
-            device.open(hdClip, &tutorPanel);
-            device.play([&ended] { ended = true; });
-            while (!ended)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            play.push_back(cpuMs() - playStart);
-            wall.push_back(clock.nsecsElapsed() / 1e6);
+            playToTheEnd(hdClip, tutorPanel, play, wall);
         }
         const double playMs = medianOf(play);
         const double commandMs = medianOf(command);
