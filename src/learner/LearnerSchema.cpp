@@ -43,6 +43,36 @@ const char* const migrations[] = {
         value TEXT NOT NULL
     );
     )sql",
+    // 1 -> 2: the learner's word lists and every finished Test.
+    R"sql(
+    CREATE TABLE lists (
+        id         INTEGER PRIMARY KEY,
+        name       TEXT    NOT NULL,
+        name_key   TEXT    NOT NULL UNIQUE,
+        built_in   INTEGER NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL
+    );
+    INSERT INTO lists (name, name_key, built_in, created_at)
+        VALUES ('Favourites', 'favourites', 1, 0);
+    CREATE TABLE list_words (
+        list_id  INTEGER NOT NULL REFERENCES lists (id) ON DELETE CASCADE,
+        word     TEXT    NOT NULL,
+        position INTEGER NOT NULL,
+        added_at INTEGER NOT NULL,
+        PRIMARY KEY (list_id, word)
+    ) WITHOUT ROWID;
+    CREATE INDEX list_words_by_word ON list_words (word);
+    CREATE TABLE test_results (
+        id            INTEGER PRIMARY KEY,
+        category      TEXT    NOT NULL,
+        finished_at   INTEGER NOT NULL,
+        right_answers INTEGER NOT NULL,
+        questions     INTEGER NOT NULL,
+        percentage    REAL    NOT NULL,
+        seconds       REAL    NOT NULL
+    );
+    CREATE INDEX test_results_by_category ON test_results (category, finished_at);
+    )sql",
 };
 
 } // namespace

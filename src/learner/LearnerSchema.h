@@ -7,7 +7,7 @@ class SqliteDatabase;
 
 namespace LearnerSchema {
 
-constexpr int CurrentVersion = 1;
+constexpr int CurrentVersion = 2;
 
 // Runs the migrations from the store's version to CurrentVersion, each in
 // its own transaction. The caller has refused stores newer than that.
