@@ -72,7 +72,9 @@ void add(Retention& total, const Retention& more)
     total.asked += more.asked;
 }
 
-void readRatings(SqliteDatabase& db, QDate today, Figures& figures)
+// The ratings of the last days, per day; and per card, those of cards in
+// review, for the retention.
+QHash<qint64, Retention> readRatings(SqliteDatabase& db, QDate today, Figures& figures)
 {
     const QDate first = today.addDays(-(Days - 1));
     const std::vector<qint64> bounds = dayBounds(first, Days);
@@ -80,18 +82,22 @@ void readRatings(SqliteDatabase& db, QDate today, Figures& figures)
         figures.ratingsPerDay.append({first.addDays(i)});
 
     SqliteStatement rows(db, R"sql(
-        SELECT reviewed_at, rating, prior_state FROM review_log WHERE reviewed_at >= ? AND reviewed_at < ?)sql");
+        SELECT reviewed_at, rating, prior_state, card_id FROM review_log WHERE reviewed_at >= ? AND reviewed_at < ?)sql");
     rows.bind(1, bounds.front()).bind(2, bounds.back());
+    QHash<qint64, Retention> perCard;
     while (rows.step()) {
         const int index = dayIndex(bounds, rows.integer(0));
         if (index < 0 || index >= Days)
             continue;
         const bool right = rows.integer(1) >= int(Rating::Hard);
         ++(right ? figures.ratingsPerDay[index].right : figures.ratingsPerDay[index].wrong);
-        if (rows.integer(2) == int(CardState::Review))
+        if (rows.integer(2) == int(CardState::Review)) {
             add(figures.retentionLastDays, {right ? 1 : 0, 1});
+            add(perCard[rows.integer(3)], {right ? 1 : 0, 1});
+        }
     }
     figures.ratingsToday = figures.ratingsPerDay.last().total();
+    return perCard;
 }
 
 // Counted back from today, or from yesterday while today has none yet;
@@ -122,32 +128,42 @@ struct CardFacts {
     QHash<QString, Retention> retention;     // words with ratings in review
 };
 
-CardFacts readCards(SqliteDatabase& db)
+// One pass over the cards gives their stages and the forecast.
+CardFacts readCards(SqliteDatabase& db, const ReviewContent& content, QDate today,
+                    const QHash<qint64, Retention>& retentionPerCard, Figures& figures)
 {
+    const std::vector<qint64> bounds = dayBounds(today, Days);
+    for (int i = 0; i < Days; ++i)
+        figures.forecast.append({today.addDays(i)});
+
     CardFacts facts;
     QHash<qint64, QString> wordOfCard;
+    wordOfCard.reserve(retentionPerCard.size());
     SqliteStatement cards(db, R"sql(
         SELECT id, word, direction,
                CASE WHEN state IN (1, 3) THEN 1
                     WHEN state = 2 THEN (CASE WHEN due - COALESCE(last_review, due) < ? THEN 2 ELSE 3 END)
-                    ELSE 0 END
+                    ELSE 0 END,
+               due, suspended = 0 AND state <> 0 AND due < ?
         FROM cards)sql");
-    cards.bind(1, qint64(MatureDays) * FsrsScheduler::MillisecondsPerDay);
+    cards.bind(1, qint64(MatureDays) * FsrsScheduler::MillisecondsPerDay).bind(2, bounds.back());
     while (cards.step()) {
         const QString word = cards.text(1);
         auto place = facts.stages.find(word);
         if (place == facts.stages.end())
             place = facts.stages.insert(word, {NewStage, NewStage});
         (*place)[cards.integer(2) == 0 ? 0 : 1] = Stage(cards.integer(3));
-        wordOfCard.insert(cards.integer(0), word);
+        if (retentionPerCard.contains(cards.integer(0)))
+            wordOfCard.insert(cards.integer(0), word);
+        // Overdue cards count for today.
+        if (cards.integer(5) != 0 && content.has(word))
+            ++figures.forecast[std::max(dayIndex(bounds, cards.integer(4)), 0)].cards;
     }
 
-    SqliteStatement ratings(db, R"sql(
-        SELECT card_id, SUM(rating >= 2), COUNT(*) FROM review_log WHERE prior_state = 2 GROUP BY card_id)sql");
-    while (ratings.step()) {
-        const auto word = wordOfCard.constFind(ratings.integer(0));
+    for (auto card = retentionPerCard.constBegin(); card != retentionPerCard.constEnd(); ++card) {
+        const auto word = wordOfCard.constFind(card.key());
         if (word != wordOfCard.constEnd())
-            add(facts.retention[*word], {int(ratings.integer(1)), int(ratings.integer(2))});
+            add(facts.retention[*word], *card);
     }
     return facts;
 }
@@ -195,20 +211,6 @@ void readStages(SqliteDatabase& db, const ReviewContent& content, const CardFact
     }
 }
 
-void readForecast(SqliteDatabase& db, const ReviewContent& content, QDate today, Figures& figures)
-{
-    const std::vector<qint64> bounds = dayBounds(today, Days);
-    for (int i = 0; i < Days; ++i)
-        figures.forecast.append({today.addDays(i)});
-    SqliteStatement cards(db, "SELECT word, due FROM cards WHERE state <> 0 AND suspended = 0 AND due < ?");
-    cards.bind(1, bounds.back());
-    while (cards.step()) {
-        if (!content.has(cards.text(0)))
-            continue;
-        ++figures.forecast[std::max(dayIndex(bounds, cards.integer(1)), 0)].cards;
-    }
-}
-
 void readTests(SqliteDatabase& db, Figures& figures)
 {
     SqliteStatement rows(db, R"sql(
@@ -249,11 +251,10 @@ Figures read(LearnerStore& store, const ReviewContent& content, qint64 now)
     Figures figures;
     try {
         const QDate today = dayOf(now);
-        readRatings(db, today, figures);
+        const QHash<qint64, Retention> retentionPerCard = readRatings(db, today, figures);
         figures.streak = readStreak(db, figures);
-        const CardFacts facts = readCards(db);
+        const CardFacts facts = readCards(db, content, today, retentionPerCard, figures);
         readStages(db, content, facts, figures);
-        readForecast(db, content, today, figures);
         readTests(db, figures);
     } catch (...) {
         // The read's own error is the one to report.

@@ -84,8 +84,10 @@ struct Figures {
     QList<NamedStages> stagesPerCategory;  // in tree order
     QList<NamedStages> stagesPerList;      // Favourites first, then by name
 
-    Retention retentionLastDays;              // the last Days days
-    QList<NamedRetention> retentionPerCategory;  // every rating so far; categories without one left out
+    // Over the last Days days, in all and per category (leaving out the
+    // categories without such ratings).
+    Retention retentionLastDays;
+    QList<NamedRetention> retentionPerCategory;
 
     QList<DueDay> forecast;  // today (with what is overdue) and the Days - 1 days after it
 

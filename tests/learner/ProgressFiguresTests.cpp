@@ -172,10 +172,10 @@ TEST_F(FiguresTest, RetentionCountsRatingsOfReviewCardsOnly)
     EXPECT_EQ(retention.retentionLastDays.asked, 3);
     ASSERT_EQ(retention.retentionPerCategory.size(), 2);  // Colours has none
     EXPECT_EQ(retention.retentionPerCategory[0].name, "Animals");
-    EXPECT_EQ(retention.retentionPerCategory[0].retention.right, 3);
-    EXPECT_EQ(retention.retentionPerCategory[0].retention.asked, 4);
+    EXPECT_EQ(retention.retentionPerCategory[0].retention.right, 2);
+    EXPECT_EQ(retention.retentionPerCategory[0].retention.asked, 3);
     EXPECT_EQ(retention.retentionPerCategory[1].name, "Food");
-    EXPECT_DOUBLE_EQ(retention.retentionPerCategory[1].retention.share(), 2.0 / 3);
+    EXPECT_DOUBLE_EQ(retention.retentionPerCategory[1].retention.share(), 1.0 / 2);
     // Every rating counts towards the day's bars, right or wrong.
     EXPECT_EQ(retention.ratingsPerDay[Days - 2].right, 1);
     EXPECT_EQ(retention.ratingsPerDay[Days - 2].wrong, 2);
