@@ -23,17 +23,20 @@ constexpr int kSwatch = 10;
 constexpr int kRowHeight = 20;
 constexpr int kLegendGap = 14;
 
-// The smallest of 1, 2, 5 × 10^n that is at least `value` (at least 1).
+// The top of a scale for values up to `value`: a round number not far
+// above it, split in four (or two) for the grid lines.
 int scaleTop(int value)
 {
-    int step = 1;
-    for (;;) {
-        for (int factor : {1, 2, 5}) {
-            if (value <= step * factor)
-                return step * factor;
-        }
-        step *= 10;
+    if (value <= 4)
+        return 4;
+    int unit = 1;
+    while (value > unit * 80)
+        unit *= 10;
+    for (int top : {8, 12, 16, 20, 24, 32, 40, 48, 60, 80}) {
+        if (value <= top * unit)
+            return top * unit;
     }
+    return 80 * unit;
 }
 
 int sum(const QList<int>& values)
@@ -119,7 +122,8 @@ int ProgressChart::paintLegend(QPainter& painter, const QRect& area) const
 ColumnChart::ColumnChart(const QString& name, QList<ChartSeries> series, QWidget* parent)
     : ProgressChart(name, std::move(series), parent)
 {
-    setMinimumSize(300, 190);
+    setMinimumWidth(300);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void ColumnChart::setColumns(QList<Column> columns)
@@ -141,12 +145,9 @@ void ColumnChart::paintChart(QPainter& painter, const QRect& area)
     const QRect plot(area.left() + scaleWidth, area.top() + legend + 6, area.width() - scaleWidth,
                      area.height() - legend - 6 - metrics.height() - 2);
 
-    // The scale: 0, half way (when a whole number) and the top.
-    painter.setPen(kGridColour);
-    QList<int> marks = {0, top};
-    if (top % 2 == 0)
-        marks.insert(1, top / 2);
-    for (int mark : marks) {
+    // The scale: the top split in four.
+    for (int quarter = 0; quarter <= 4; ++quarter) {
+        const int mark = top * quarter / 4;
         const int y = plot.bottom() - int(std::lround(double(mark) / top * plot.height()));
         painter.setPen(kGridColour);
         painter.drawLine(plot.left(), y, plot.right(), y);

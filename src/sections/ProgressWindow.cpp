@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -126,7 +125,7 @@ ProgressWindow::ProgressWindow(LearnerStore& store, const ReviewContent& content
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(QStringLiteral("Progress"));
     ApplyWindowLook(this);
-    resize(900, 660);
+    resize(900, 760);
 
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("panProgress"));
@@ -232,19 +231,11 @@ QWidget* ProgressWindow::makePanel(const QString& title, QWidget* chart, QTableW
         layout->addWidget(sentence);
         return panel;
     }
-    auto* stack = new QStackedWidget(panel);
-    stack->addWidget(chart);
-    stack->addWidget(table);
-    // The stack takes the height of the page shown.
-    connect(stack, &QStackedWidget::currentChanged, stack, [stack](int index) {
-        for (int i = 0; i < stack->count(); ++i)
-            stack->widget(i)->setSizePolicy(QSizePolicy::Preferred, i == index ? QSizePolicy::Preferred
-                                                                                : QSizePolicy::Ignored);
-        stack->adjustSize();
-    });
-    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    layout->addWidget(stack);
-    m_stacks.append(stack);
+    // One of the two shows at a time; a hidden one takes no room.
+    layout->addWidget(chart);
+    layout->addWidget(table);
+    table->hide();
+    m_pages.append({chart, table});
     return panel;
 }
 
@@ -367,7 +358,7 @@ QWidget* ProgressWindow::retentionPanel()
         rows.append(row(lastDays, recent));
     }
     if (!m_figures.retentionPerCategory.isEmpty())
-        bars.append({QStringLiteral("By category, all reviews"), {}, {}, true});
+        bars.append({QStringLiteral("By category"), {}, {}, true});
     for (const NamedRetention& category : std::as_const(m_figures.retentionPerCategory)) {
         bars.append(bar(category.name, category.retention));
         rows.append(row(QStringLiteral("Category ") + category.name, category.retention));
@@ -385,8 +376,8 @@ QWidget* ProgressWindow::retentionPanel()
                                     {QStringLiteral("Words"), QStringLiteral("Remembered"), QStringLiteral("Asked"),
                                      QStringLiteral("Retention")},
                                     rows);
-    return makePanel(QStringLiteral("Retention of cards in review"), chart, table,
-                     bars.isEmpty() ? QStringLiteral("No reviews of learnt cards yet.") : QString());
+    return makePanel(QStringLiteral("Retention of cards in review, last %1 days").arg(Days), chart, table,
+                     bars.isEmpty() ? QStringLiteral("No reviews of learnt cards in the last %1 days.").arg(Days) : QString());
 }
 
 QWidget* ProgressWindow::testsPanel()
@@ -426,8 +417,10 @@ QWidget* ProgressWindow::testsPanel()
 
 void ProgressWindow::showTables(bool tables)
 {
-    for (QStackedWidget* stack : std::as_const(m_stacks))
-        stack->setCurrentIndex(tables ? 1 : 0);
+    for (const auto& [chart, table] : std::as_const(m_pages)) {
+        chart->setVisible(!tables);
+        table->setVisible(tables);
+    }
     if (m_tablesButton->isChecked() != tables)
         m_tablesButton->setChecked(tables);
     const QString caption = tables ? QStringLiteral("Show &charts") : QStringLiteral("Show &tables");

@@ -13,10 +13,11 @@
 #include <QDialog>
 #include <QList>
 
+#include <utility>
+
 class LearnerStore;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QTableWidget;
 class ReviewContent;
 
@@ -46,5 +47,5 @@ private:
     ProgressFigures::Figures m_figures;
     QWidget* m_content = nullptr;
     QPushButton* m_tablesButton = nullptr;
-    QList<QStackedWidget*> m_stacks;
+    QList<std::pair<QWidget*, QTableWidget*>> m_pages;  // a chart and its table
 };

@@ -51,7 +51,7 @@ TEST_F(ProgressWindowTest, EmptyStoreSaysThereIsNoDataYet)
     ProgressWindow window(m_store, kContent, m_now);
     window.show();
     EXPECT_EQ(noDataSentences(window),
-              QStringList({"No reviews yet.", "Nothing is due in the next 30 days.", "No reviews of learnt cards yet.",
+              QStringList({"No reviews yet.", "Nothing is due in the next 30 days.", "No reviews of learnt cards in the last 30 days.",
                            "No finished tests yet."}));
     // The words are all new: that chart has data.
     ASSERT_NE(window.findChild<RowChart*>("chtStages"), nullptr);
