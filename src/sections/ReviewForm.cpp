@@ -8,6 +8,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/ProgressWindow.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 
@@ -39,6 +40,7 @@ ReviewForm::ReviewForm(SectionHost& host, QWidget* panel, LearnerStore* store, c
 {
     ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
     connectControls();
+    addProgressButton();
     createKeys();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(kRefreshMilliseconds);
@@ -192,6 +194,8 @@ void ReviewForm::showMode(Mode mode)
     ui.lblNothing->setVisible(overview && m_store && m_session && m_session->dueCount() == 0);
     ui.btnBackup->setEnabled(m_store != nullptr);
     ui.btnSettings->setEnabled(m_store != nullptr);
+    m_btnProgress->setVisible(overview);
+    m_btnProgress->setEnabled(m_store != nullptr);
 
     ui.lblPrompt->setVisible(!overview);
     ui.lblResult->setVisible(mode == Mode::Answered);
@@ -407,4 +411,31 @@ void ReviewForm::releaseClip()
     if (player.currentFileName() == m_clipTempName)
         player.StopClip();
     m_clipTempName.clear();
+}
+
+void ReviewForm::addProgressButton()
+{
+    m_btnProgress = new QPushButton(QStringLiteral("Progress\u2026"), this);
+    m_btnProgress->setObjectName(QStringLiteral("btnProgress"));
+    m_btnProgress->setGeometry(195, 358, 165, 30);
+    m_btnProgress->setFocusPolicy(Qt::StrongFocus);
+    setControlHint(m_btnProgress, QStringLiteral("Charts of your reviews, cards and tests"), QStringLiteral("Progress\u2026"));
+    QWidget::setTabOrder(ui.btnBackup, m_btnProgress);
+    connect(m_btnProgress, &QPushButton::clicked, this, &ReviewForm::showProgress);
+}
+
+ProgressWindow* ReviewForm::progressWindow() const
+{
+    return m_progress.data();
+}
+
+void ReviewForm::showProgress()
+{
+    if (!m_store || !m_session)
+        return;
+    if (m_progress)
+        m_progress->close();
+    m_progress = new ProgressWindow(*m_store, m_session->content(), m_session->now(), this);
+    m_progress->setAttribute(Qt::WA_DeleteOnClose);
+    m_progress->show();
 }

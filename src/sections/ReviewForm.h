@@ -15,9 +15,12 @@
 #include "sections/ReviewSession.h"
 #include "sections/SectionForm.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class LearnerStore;
+class ProgressWindow;
 struct LearnerSettings;
 class QShortcut;
 class QTimer;
@@ -57,6 +60,9 @@ public:
     void resetWord(const QString& word);
     // Asks where to write a copy of the store and writes it there.
     void backUp();
+    // Opens the Progress window (or brings it back with fresh figures).
+    void showProgress();
+    ProgressWindow* progressWindow() const;
 
 signals:
     void dueCountChanged(int count);
@@ -90,4 +96,9 @@ private:
     QShortcut* m_spaceKey = nullptr;
     QShortcut* m_nextKey = nullptr;
     QTimer* m_refreshTimer = nullptr;
+
+    // The Progress window and the overview's button that opens it.
+    void addProgressButton();
+    QPushButton* m_btnProgress = nullptr;
+    QPointer<ProgressWindow> m_progress;
 };
