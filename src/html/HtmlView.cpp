@@ -55,7 +55,7 @@ void THtmlView::setProcessing(bool on)
     if (m_processing == on)
         return;
     m_processing = on;
-    suspendPainting();
+    updatePaintGate();
     if (OnProcessing)
         OnProcessing(on);
 }

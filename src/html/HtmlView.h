@@ -195,7 +195,7 @@ private:
     void surfaceDragMove(QDragMoveEvent* event);
     void surfaceDragLeave();
     void surfaceDrop(QDropEvent* event);
-    void suspendPainting();
+    void updatePaintGate();  // the surface paints only while neither formatting nor busy
     void followLink(const QString& url);
     HistoryPage currentPage() const;
 

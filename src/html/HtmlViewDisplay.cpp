@@ -48,10 +48,10 @@ int THtmlView::formatWidth() const
 void THtmlView::formatDocument()
 {
     m_formatting = true;
-    suspendPainting();
+    updatePaintGate();
     const TDocumentRoot::Formatted f = m_root.format(formatWidth());
     m_formatting = false;
-    suspendPainting();
+    updatePaintGate();
     m_documentHeight = f.height + (isVerticalStyle(m_scrollBars) ? 2 : 1) * m_scroller->topMargin();
     m_documentWidth = std::min(f.widestLine + 2 * m_scroller->leftMargin(), kMaxDocumentWidth);
     m_linkTargets.clear();
@@ -190,7 +190,7 @@ void THtmlView::focusOutEvent(QFocusEvent* event)
 
 // ---- painting ----
 
-void THtmlView::suspendPainting()
+void THtmlView::updatePaintGate()
 {
     m_paintPanel->setSuspended(m_formatting || m_processing);
 }
