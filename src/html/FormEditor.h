@@ -1,19 +1,22 @@
 #pragma once
-// The page's form controls as the user works them, for THtmlView. Check
-// boxes, radio buttons, selects and buttons act on a click; text fields and
-// text areas are typed into through an editor laid over the control while
-// it has the focus. A submission is delivered through the control's
-// OnFormSubmit once the click that made it has been handled.
+// The page's form controls as the user works them. Check boxes, radio
+// buttons, selects and buttons act on a click; text fields and text areas
+// are typed into through an editor laid over the control, on the drawing
+// surface, while it has the focus. Submissions and clicks on controls with
+// an ONCLICK go to the engine's host.
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
-class THtmlView;
+class HtmlDocumentHost;
+class HtmlScroller;
 class QWidget;
+class TDocumentRoot;
 
 class FormEditor : public QObject {
 public:
-    explicit FormEditor(THtmlView& view);
+    FormEditor(TDocumentRoot& root, HtmlScroller& scroller, QWidget& surface, HtmlDocumentHost& host);
 
     // A click on control `index`, at a point of the document.
     void controlClicked(int index, QPoint documentPoint);
@@ -34,7 +37,12 @@ private:
     void submitForm(int form, int submitter, QPoint imagePoint);
     void repaintControl(int index);
 
-    THtmlView& m_view;
+    QRect surfaceRect(int index) const;
+
+    TDocumentRoot& m_root;
+    HtmlScroller& m_scroller;
+    QWidget& m_surface;
+    HtmlDocumentHost& m_host;
     QWidget* m_editor = nullptr;  // the field being typed into, over its control
     int m_editing = -1;           // its control
 };

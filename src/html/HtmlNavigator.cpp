@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
-HtmlNavigator::HtmlNavigator(Host& host)
-    : m_host(host)
+bool HtmlNavigator::setHistoryMaxCount(int value)
 {
+    return m_history.setMaxCount(value);
 }
 
-void HtmlNavigator::setHistoryMaxCount(int value)
+bool HtmlNavigator::recordMove(const HistoryPage& oldPage, const HistoryPage& newPage)
 {
-    if (m_history.setMaxCount(value))
-        m_host.historyChanged();
-}
-
-void HtmlNavigator::recordMove(const HistoryPage& oldPage)
-{
-    if (m_history.record(oldPage, m_host.currentPage()))
-        m_host.historyChanged();
+    return m_history.record(oldPage, newPage);
 }
 
 bool HtmlNavigator::canGoBack() const
@@ -29,29 +22,15 @@ bool HtmlNavigator::canGoForward() const
     return m_history.index() > 0 && m_history.count() > 0;
 }
 
-bool HtmlNavigator::goBack()
+bool HtmlNavigator::canGoTo(int index) const
 {
-    return goTo(m_history.index() + 1);
+    return index >= 0 && index < m_history.count() && index != m_history.index();
 }
 
-bool HtmlNavigator::goForward()
+void HtmlNavigator::movedTo(int index, const HistoryPage& leaving)
 {
-    return goTo(m_history.index() - 1);
-}
-
-bool HtmlNavigator::goTo(int index)
-{
-    if (index < 0 || index >= m_history.count() || index == m_history.index())
-        return false;
-    const HistoryPage leaving = m_host.currentPage();
-    const HistoryPage target = m_history.page(index);
-    if (!m_host.openPage(target))
-        return false;
-    // The page left keeps the place where the user left it.
     m_history.replace(m_history.index(), leaving);
     m_history.setIndex(index);
-    m_host.historyChanged();
-    return true;
 }
 
 void HtmlNavigator::clearRefresh()

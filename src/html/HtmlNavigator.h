@@ -1,9 +1,8 @@
 #pragma once
 // Where the viewer has been and where a page asks it to go: the history of
 // pages (newest first, with the position and type of each), the list of
-// visited link targets, and the META refresh a page requested. Walking the
-// history (back, forward, to an index) asks the host to reopen the entry at
-// its stored position. No widgets; the host is the control.
+// visited link targets, and the META refresh a page requested. The control
+// reopens a history entry itself and then reports the move. No widgets.
 
 #include "PageHistory.h"
 #include "VisitedLinks.h"
@@ -12,31 +11,21 @@
 
 class HtmlNavigator {
 public:
-    class Host {
-    public:
-        virtual ~Host() = default;
-        virtual HistoryPage currentPage() const = 0;
-        // Shows `page` at its stored position, without recording history;
-        // false when the host cannot now (it is busy).
-        virtual bool openPage(const HistoryPage& page) = 0;
-        virtual void historyChanged() = 0;
-    };
-
-    explicit HtmlNavigator(Host& host);
-
-    // History.
+    // History. Each change returns whether the history changed.
     const PageHistory& history() const { return m_history; }
-    void setHistoryMaxCount(int value);
-    // Records the move from `oldPage` to the host's current page.
-    void recordMove(const HistoryPage& oldPage);
+    bool setHistoryMaxCount(int value);
+    // Records the move from `oldPage` to `newPage`.
+    bool recordMove(const HistoryPage& oldPage, const HistoryPage& newPage);
     int historyIndex() const { return m_history.index(); }
+    int backIndex() const { return m_history.index() + 1; }
+    int forwardIndex() const { return m_history.index() - 1; }
     bool canGoBack() const;
     bool canGoForward() const;
-    // Each reopens an entry and returns whether it moved; an entry whose
-    // file cannot be read raises the load's error and the index stays.
-    bool goBack();
-    bool goForward();
-    bool goTo(int index);
+    // Whether `index` is an entry other than the current one.
+    bool canGoTo(int index) const;
+    // After the entry at `index` has been reopened: the page left keeps the
+    // place where the user left it.
+    void movedTo(int index, const HistoryPage& leaving);
 
     // Visited link targets.
     VisitedLinks& visited() { return m_visited; }
@@ -50,7 +39,6 @@ public:
     QString refreshUrl() const { return m_refreshUrl; }
 
 private:
-    Host& m_host;
     PageHistory m_history;
     VisitedLinks m_visited;
     int m_refreshDelay = 0;

@@ -2,13 +2,15 @@
 #include "HtmlViewState.h"
 
 #include "DocumentRoot.h"
-#include "HtmlPointerHost.h"
+#include "HtmlDocumentHost.h"
+#include "HtmlScroller.h"
 #include "ScrollArrangement.h"
 
 #include <QBitmap>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 
@@ -49,8 +51,14 @@ const QCursor& downOnlyCursor()
 
 }
 
-HtmlPointer::HtmlPointer(HtmlPointerHost& host)
-    : m_host(host)
+HtmlPointer::HtmlPointer(TDocumentRoot& root, HtmlViewState& state, HtmlScroller& scroller, QWidget& surface,
+                         QWidget& control, HtmlDocumentHost& host)
+    : m_root(root)
+    , m_state(state)
+    , m_scroller(scroller)
+    , m_surface(surface)
+    , m_control(control)
+    , m_host(host)
 {
     m_hoverTimer.setInterval(200);
     connect(&m_hoverTimer, &QTimer::timeout, this, &HtmlPointer::hoverTick);
@@ -60,7 +68,17 @@ HtmlPointer::HtmlPointer(HtmlPointerHost& host)
 
 void HtmlPointer::setCursorShape(const QCursor& cursor)
 {
-    m_host.setSurfaceCursor(cursor);
+    m_surface.setCursor(cursor);
+}
+
+QPointF HtmlPointer::toDocument(QPointF surfacePoint) const
+{
+    return m_scroller.toDocument(surfacePoint);
+}
+
+void HtmlPointer::repaint(const QRect& documentRect)
+{
+    m_surface.update(m_scroller.toSurface(documentRect));
 }
 
 void HtmlPointer::endPanMode()
@@ -68,7 +86,7 @@ void HtmlPointer::endPanMode()
     m_panMode = false;
     m_autoScroll = false;
     m_autoScrollTimer.stop();
-    setCursorShape(m_host.textCursor());
+    setCursorShape(m_control.cursor());
 }
 
 void HtmlPointer::keyPressed()
@@ -79,7 +97,7 @@ void HtmlPointer::keyPressed()
 
 void HtmlPointer::press(QMouseEvent* event)
 {
-    m_host.takeFocus();
+    m_control.setFocus(Qt::MouseFocusReason);
     m_linkJustClicked = false;
     m_lastPos = event->position().toPoint();
     if (m_panMode) {
@@ -96,14 +114,13 @@ void HtmlPointer::press(QMouseEvent* event)
         return;
     m_leftDown = true;
     m_selecting = true;
-    TDocumentRoot& root = m_host.document();
-    const int index = root.charIndexAt(m_host.toDocument(event->position()), false);
+    const int index = m_root.charIndexAt(toDocument(event->position()), false);
     if (index >= 0) {
         m_anchorIndex = index;
-        if (m_host.viewState().selectionEnd() > m_host.viewState().selectionStart())
-            m_host.repaintAll();
-        m_host.viewState().setSelection(index, index);
-        m_host.viewState().setCaret(index);
+        if (m_state.selectionEnd() > m_state.selectionStart())
+            m_surface.update();
+        m_state.setSelection(index, index);
+        m_state.setCaret(index);
     }
 }
 
@@ -115,37 +132,36 @@ void HtmlPointer::move(QMouseEvent* event)
             startAutoScroll();
         return;
     }
-    TDocumentRoot& root = m_host.document();
-    const QPointF doc = m_host.toDocument(event->position());
-    const int link = root.linkIndexAt(doc);
+    const QPointF doc = toDocument(event->position());
+    const int link = m_root.linkIndexAt(doc);
     const bool pictureEvents = m_host.wantsPictureEvents();
-    const THtmlImage image = pictureEvents ? root.imageAt(doc) : THtmlImage();
-    if (link >= 0 || root.formControlAt(doc) >= 0)
+    const THtmlImage image = pictureEvents ? m_root.imageAt(doc) : THtmlImage();
+    if (link >= 0 || m_root.formControlAt(doc) >= 0)
         setCursorShape(Qt::PointingHandCursor);
     else if (image.isValid())
         setCursorShape(Qt::ArrowCursor);
-    else if (root.charIndexAt(doc, true) >= 0)
-        setCursorShape(m_host.textCursor());
+    else if (m_root.charIndexAt(doc, true) >= 0)
+        setCursorShape(m_control.cursor());
     else
         setCursorShape(Qt::ArrowCursor);
     if (image.isValid())
         m_host.imageOver(image, event->modifiers(), doc.toPoint());
 
     if (m_host.overLinksActive()) {
-        const int before = m_host.viewState().highlightedLink();
-        if (m_host.viewState().setHighlightedLink(link)) {
+        const int before = m_state.highlightedLink();
+        if (m_state.setHighlightedLink(link)) {
             for (int changed : {before, link})
                 if (changed >= 0)
-                    m_host.repaint(m_host.toSurface(root.linkRect(changed)));
+                    repaint(m_root.linkRect(changed));
         }
     }
-    if (link >= 0 || m_host.viewState().highlightedLink() >= 0)
+    if (link >= 0 || m_state.highlightedLink() >= 0)
         m_hoverTimer.start();
     else
         m_hoverTimer.stop();
 
-    const QString url = link >= 0 ? root.links().at(link).href : QString();
-    const QString target = link >= 0 ? root.links().at(link).target : QString();
+    const QString url = link >= 0 ? m_root.links().at(link).href : QString();
+    const QString target = link >= 0 ? m_root.links().at(link).target : QString();
     if (url != m_url || target != m_target) {
         m_url = url;
         m_target = target;
@@ -153,7 +169,7 @@ void HtmlPointer::move(QMouseEvent* event)
     }
 
     if ((event->buttons() & Qt::LeftButton) && m_selecting && m_host.selectionAllowed()) {
-        if (m_lastPos.y() <= 0 || m_lastPos.y() >= m_host.viewHeight())
+        if (m_lastPos.y() <= 0 || m_lastPos.y() >= m_control.height())
             startAutoScroll();
         extendSelection(m_lastPos);
     }
@@ -161,20 +177,19 @@ void HtmlPointer::move(QMouseEvent* event)
 
 void HtmlPointer::extendSelection(QPoint panelPoint)
 {
-    TDocumentRoot& root = m_host.document();
     if (m_anchorIndex < 0 || !m_host.selectionAllowed())
         return;
-    const QPoint clamped(panelPoint.x(), std::clamp(panelPoint.y(), 0, m_host.viewHeight()));
-    const int index = root.charIndexAt(m_host.toDocument(clamped), false);
+    const QPoint clamped(panelPoint.x(), std::clamp(panelPoint.y(), 0, m_control.height()));
+    const int index = m_root.charIndexAt(toDocument(clamped), false);
     if (index < 0)
         return;
     const int start = std::min(m_anchorIndex, index);
     const int end = std::max(m_anchorIndex, index);
-    if (start != m_host.viewState().selectionStart() || end != m_host.viewState().selectionEnd()) {
-        m_host.viewState().setSelection(start, end);
-        m_host.repaintAll();
+    if (start != m_state.selectionStart() || end != m_state.selectionEnd()) {
+        m_state.setSelection(start, end);
+        m_surface.update();
     }
-    m_host.viewState().setCaret(index);
+    m_state.setCaret(index);
 }
 
 void HtmlPointer::release(QMouseEvent* event)
@@ -186,12 +201,11 @@ void HtmlPointer::release(QMouseEvent* event)
             endPanMode();
         return;
     }
-    TDocumentRoot& root = m_host.document();
-    const QPointF doc = m_host.toDocument(event->position());
-    const THtmlImage image = root.imageAt(doc);
+    const QPointF doc = toDocument(event->position());
+    const THtmlImage image = m_root.imageAt(doc);
     if (image.isValid())
         m_host.imageClicked(image, event->button(), event->modifiers(), doc.toPoint());
-    const int link = root.linkIndexAt(doc);
+    const int link = m_root.linkIndexAt(doc);
     if (event->button() == Qt::RightButton) {
         TRightClickParameters parameters;
         if (image.isValid()) {
@@ -200,12 +214,12 @@ void HtmlPointer::release(QMouseEvent* event)
             parameters.ImageY = int(doc.y()) - image.rect.y();
         }
         if (link >= 0) {
-            parameters.URL = root.links().at(link).href;
-            parameters.Target = root.links().at(link).target;
+            parameters.URL = m_root.links().at(link).href;
+            parameters.Target = m_root.links().at(link).target;
         }
-        const int index = root.charUnder(doc);
+        const int index = m_root.charUnder(doc);
         if (index >= 0)
-            parameters.ClickWord = root.wordAt(index);
+            parameters.ClickWord = m_root.wordAt(index);
         m_host.rightClicked(parameters);
     }
     if (event->button() != Qt::LeftButton)
@@ -217,14 +231,14 @@ void HtmlPointer::release(QMouseEvent* event)
     m_selecting = false;
     const bool wentDownHere = m_leftDown;
     m_leftDown = false;
-    const int control = wentDownHere ? root.formControlAt(doc) : -1;
+    const int control = wentDownHere ? m_root.formControlAt(doc) : -1;
     if (control >= 0) {
         m_host.formControlClicked(control, doc.toPoint());
         return;
     }
-    if (wentDownHere && link >= 0 && m_host.viewState().selectionStart() >= m_host.viewState().selectionEnd()) {
-        m_url = root.links().at(link).href;
-        m_target = root.links().at(link).target;
+    if (wentDownHere && link >= 0 && m_state.selectionStart() >= m_state.selectionEnd()) {
+        m_url = m_root.links().at(link).href;
+        m_target = m_root.links().at(link).target;
         m_linkJustClicked = true;
         m_host.linkClicked(m_url);
     }
@@ -235,13 +249,12 @@ void HtmlPointer::doubleClick(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (!m_host.busy() && !m_linkJustClicked && m_host.selectionAllowed()) {
-        TDocumentRoot& root = m_host.document();
-        const int index = root.charUnder(m_host.toDocument(event->position()));
+            const int index = m_root.charUnder(toDocument(event->position()));
         int start = 0;
         int end = 0;
-        if (index >= 0 && !root.wordAt(index, &start, &end).isEmpty()) {
-            m_host.viewState().setSelection(start, end);
-            m_host.repaintAll();
+        if (index >= 0 && !m_root.wordAt(index, &start, &end).isEmpty()) {
+            m_state.setSelection(start, end);
+            m_surface.update();
         }
     }
     m_host.doubleClicked(event->modifiers(), event->position().toPoint());
@@ -249,12 +262,11 @@ void HtmlPointer::doubleClick(QMouseEvent* event)
 
 void HtmlPointer::hoverTick()
 {
-    if (m_host.pointerOnSurface())
+    if (m_surface.underMouse())
         return;
-    TDocumentRoot& root = m_host.document();
-    if (m_host.viewState().highlightedLink() >= 0) {
-        m_host.viewState().setHighlightedLink(-1);
-        m_host.repaintAll();
+    if (m_state.highlightedLink() >= 0) {
+        m_state.setHighlightedLink(-1);
+        m_surface.update();
     }
     m_hoverTimer.stop();
     if (!m_url.isEmpty() || !m_target.isEmpty()) {
@@ -275,7 +287,7 @@ void HtmlPointer::startAutoScroll()
 void HtmlPointer::autoScrollStep()
 {
     const int y = m_lastPos.y();
-    const int height = m_host.viewHeight();
+    const int height = m_control.height();
     const bool selecting = m_autoScroll && m_leftDown && (y < 1 || y > height);
     const bool panning = m_panMode && std::abs(y - m_panY) > kPanDeadZone;
     if (!selecting && !panning) {
@@ -294,7 +306,7 @@ void HtmlPointer::autoScrollStep()
         delta = (distance > 60 ? 32 : 8) * (y < m_panY ? -1 : 1);
         setCursorShape(y < m_panY ? upOnlyCursor() : downOnlyCursor());
     }
-    m_host.scrollBy(delta);
+    m_scroller.setVertical(m_scroller.vPos() + delta, HtmlScroller::Scroll::MovePixels);
     if (selecting)
         extendSelection(m_lastPos);
 }

@@ -3,19 +3,28 @@
 // dragging (with auto-scroll past the edges), word selection by double
 // click, link hover and clicks, picture events, the right-click event, and
 // the middle-button pan mode. A 200 ms timer notices when the pointer has
-// left the surface; a 100 ms timer drives auto-scroll. It talks to the
-// control only through HtmlPointerHost.
+// left the surface; a 100 ms timer drives auto-scroll. It works on the
+// document, the view's state, the scroller and the drawing surface it is
+// given, and raises what the gestures mean through the engine's host.
 
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
 
-class HtmlPointerHost;
+class HtmlDocumentHost;
+class HtmlScroller;
+class QCursor;
 class QMouseEvent;
+class QWidget;
+class TDocumentRoot;
+struct HtmlViewState;
 
 class HtmlPointer : public QObject {
 public:
-    explicit HtmlPointer(HtmlPointerHost& host);
+    // `control` takes the focus on a click and lends its cursor over text;
+    // its height bounds a drag before auto-scroll starts.
+    HtmlPointer(TDocumentRoot& root, HtmlViewState& state, HtmlScroller& scroller, QWidget& surface, QWidget& control,
+                HtmlDocumentHost& host);
 
     void press(QMouseEvent* event);
     void move(QMouseEvent* event);
@@ -38,7 +47,15 @@ private:
     void extendSelection(QPoint panelPoint);
     void setCursorShape(const QCursor& cursor);
 
-    HtmlPointerHost& m_host;
+    QPointF toDocument(QPointF surfacePoint) const;
+    void repaint(const QRect& documentRect);
+
+    TDocumentRoot& m_root;
+    HtmlViewState& m_state;
+    HtmlScroller& m_scroller;
+    QWidget& m_surface;
+    QWidget& m_control;
+    HtmlDocumentHost& m_host;
     QTimer m_hoverTimer;
     QTimer m_autoScrollTimer;
     QPoint m_lastPos;

@@ -1,12 +1,15 @@
 #pragma once
 // The viewer's scroller: the two scroll bars, the vertical and horizontal
-// positions and where the bars and the drawing surface go. It moves the
+// positions, the margins in effect, and where the bars and the drawing
+// surface go. It maps between surface and document pixels, and moves the
 // surface's pixels or repaints it when a position changes; the control
 // hears of bar use and of every move through two callbacks.
 
 #include "ScrollArrangement.h"
 
 #include <QObject>
+#include <QPointF>
+#include <QRect>
 
 #include <functional>
 
@@ -27,6 +30,24 @@ public:
     int vPos() const { return m_vPos; }
     int hPos() const { return m_hPos; }
     const ScrollArrangement& arrangement() const { return m_arrangement; }
+
+    // The margins around the page: the document's (0, 0) lies at (left,
+    // top) of the surface when both positions are 0.
+    void setMargins(int left, int top)
+    {
+        m_leftMargin = left;
+        m_topMargin = top;
+    }
+    int leftMargin() const { return m_leftMargin; }
+    int topMargin() const { return m_topMargin; }
+    QPointF toDocument(QPointF surfacePoint) const
+    {
+        return {surfacePoint.x() + m_hPos - m_leftMargin, surfacePoint.y() + m_vPos - m_topMargin};
+    }
+    QRect toSurface(const QRect& documentRect) const
+    {
+        return documentRect.translated(m_leftMargin - m_hPos, m_topMargin - m_vPos);
+    }
     QScrollBar* verticalBar() const { return m_vBar; }
     QScrollBar* horizontalBar() const { return m_hBar; }
 
@@ -48,5 +69,7 @@ private:
     int m_thickness = 16;
     int m_vPos = 0;
     int m_hPos = 0;
+    int m_leftMargin = 10;
+    int m_topMargin = 5;
     ScrollArrangement m_arrangement;
 };

@@ -6,7 +6,6 @@
 
 #include "FormEditor.h"
 #include "HtmlPointer.h"
-#include "HtmlViewHost.h"
 #include "ImageCache.h"
 
 #include <QApplication>
@@ -22,12 +21,13 @@ THtmlView::THtmlView(QWidget* parent)
 
     m_borderPanel = new QFrame(this);
     m_borderPanel->setFrameStyle(QFrame::NoFrame);
-    m_paintPanel = new TPaintPanel(*this, this);
+    m_paintPanel = new TPaintPanel([this](QPainter& painter, const QRect& clip) { drawSurface(painter, clip); }, this);
+    m_paintPanel->installEventFilter(this);
     m_scroller = new HtmlScroller(*this, *m_paintPanel);
     m_scroller->onBarUsed = [this] { setFocus(); };
-    m_pointer = std::make_unique<HtmlPointer>(static_cast<HtmlPointerHost&>(*this));
-    m_host = std::make_unique<HtmlViewHost>(*this);
-    m_formEditor = std::make_unique<FormEditor>(*this);
+    m_host = makeHost(*this);
+    m_pointer = std::make_unique<HtmlPointer>(m_root, m_state, *m_scroller, *m_paintPanel, *this, *m_host);
+    m_formEditor = std::make_unique<FormEditor>(m_root, *m_scroller, *m_paintPanel, *m_host);
 
     m_scroller->onMoved = [this] { m_formEditor->placeEditor(); };
 
@@ -55,6 +55,7 @@ void THtmlView::setProcessing(bool on)
     if (m_processing == on)
         return;
     m_processing = on;
+    updatePaintGate();
     if (OnProcessing)
         OnProcessing(on);
 }
@@ -101,7 +102,7 @@ void THtmlView::setMarginWidth(int value)
         return;
     busySetter([&] {
         m_marginWidth = std::min(value, 200);
-        m_leftMargin = m_marginWidth;
+        m_scroller->setMargins(m_marginWidth, m_scroller->topMargin());
         const DocumentPlace at = place();
         formatDocument();
         restorePlace(at);
@@ -114,7 +115,7 @@ void THtmlView::setMarginHeight(int value)
         return;
     busySetter([&] {
         m_marginHeight = std::min(value, 200);
-        m_topMargin = m_marginHeight;
+        m_scroller->setMargins(m_scroller->leftMargin(), m_marginHeight);
         const DocumentPlace at = place();
         formatDocument();
         restorePlace(at);
@@ -145,7 +146,8 @@ void THtmlView::setBorderStyle(THTMLBorderStyle value)
 
 void THtmlView::setHistoryMaxCount(int value)
 {
-    m_navigator.setHistoryMaxCount(value);
+    if (m_navigator.setHistoryMaxCount(value) && OnHistoryChange)
+        OnHistoryChange();
 }
 
 void THtmlView::setDefFontName(const QString& value)

@@ -4,22 +4,23 @@
 // scroll bar, clickable links, text selection, a history and a list of
 // visited links. The page itself lives in a TDocumentRoot (Qt's document
 // model behind a small adapter); THtmlParser reads what Qt does not. Mouse
-// input on the drawing surface is handled by HtmlPointer, which sees the
-// control only as its HtmlPointerHost; the history, the visited links and
-// the page's refresh request are kept by an HtmlNavigator.
+// input on the drawing surface is handled by an HtmlPointer, the page's form
+// controls by a FormEditor, the scroll bars and positions by an
+// HtmlScroller; the history, the visited links and the page's refresh
+// request are kept by an HtmlNavigator. All of them, and the parser and the
+// document, reach the control through one HtmlDocumentHost, whose private
+// adapter (THtmlView::Host, HtmlViewHost.cpp) maps it onto the On... events.
 //
 // Events are plain callbacks, called on the GUI thread; an unassigned one
 // takes the default path. Errors (a missing file) are thrown as AppError.
 // The class is implemented in HtmlView.cpp (settings), HtmlViewDisplay.cpp
 // (formatting, keys, painting) and HtmlViewLoading.cpp (documents, links,
-// history). The engine reaches the control through HtmlViewHost; the scroll
-// bars and positions are an HtmlScroller's; the page's form controls are
-// worked by a FormEditor.
+// history).
 
 #include "DocumentRoot.h"
+#include "HtmlDocumentHost.h"
 #include "HtmlNavigator.h"
 #include "HtmlParser.h"
-#include "HtmlPointerHost.h"
 #include "HtmlTypes.h"
 #include "LinkExpansion.h"
 #include "HtmlScroller.h"
@@ -36,11 +37,14 @@
 #include <memory>
 #include <optional>
 
-class HtmlPointer;
-class HtmlViewHost;
 class FormEditor;
+class HtmlPointer;
+class QDragMoveEvent;
+class QDropEvent;
+class QMouseEvent;
+class QPainter;
 
-class THtmlView : public QWidget, private PaintPanelClient, private HtmlPointerHost, private HtmlNavigator::Host {
+class THtmlView : public QWidget {
 public:
     explicit THtmlView(QWidget* parent = nullptr);
     ~THtmlView() override;
@@ -152,9 +156,11 @@ public:
     const QStringList& VisitedList() const { return m_navigator.visited().entries(); }
     const PageHistory& history() const { return m_navigator.history(); }
     // Walks the history; false when there is no page that way.
-    bool goBack() { return m_navigator.goBack(); }
-    bool goForward() { return m_navigator.goForward(); }
-    bool goToHistory(int index) { return m_navigator.goTo(index); }
+    // An entry whose file cannot be read raises the load's error and the
+    // history stays where it was.
+    bool goBack() { return goToHistory(m_navigator.backIndex()); }
+    bool goForward() { return goToHistory(m_navigator.forwardIndex()); }
+    bool goToHistory(int index);
     bool processing() const { return m_processing; }
     int documentHeight() const { return m_documentHeight; }
     int documentWidth() const { return m_documentWidth; }
@@ -163,8 +169,6 @@ public:
     QString selText() const { return m_root.textBetween(m_state.selectionStart(), m_state.selectionEnd()); }
 
 protected:
-    friend class HtmlViewHost;
-    friend class FormEditor;
     friend class HtmlViewTestAccess;  // test support, under tests/html
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -172,6 +176,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The drawing surface's mouse and drag input.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Scroll = HtmlScroller::Scroll;
@@ -180,48 +186,18 @@ private:
         int offset = 0;
     };
 
-    bool canPaint() const override;
-    void beforePaint() override;
-    void paintArea(QPainter& painter, const QRect& clip) override;
-    void panelMousePress(QMouseEvent* event) override;
-    void panelMouseMove(QMouseEvent* event) override;
-    void panelMouseRelease(QMouseEvent* event) override;
-    void panelMouseDoubleClick(QMouseEvent* event) override;
-    void panelDragEnter(QDragEnterEvent* event) override;
-    void panelDragMove(QDragMoveEvent* event) override;
-    void panelDragLeave(QDragLeaveEvent* event) override;
-    void panelDrop(QDropEvent* event) override;
+    // The engine's view of this control: the adapter in HtmlViewHost.cpp.
+    class Host;
+    static std::unique_ptr<HtmlDocumentHost> makeHost(THtmlView& view);
 
-    // HtmlPointerHost
-    TDocumentRoot& document() override { return m_root; }
-    HtmlViewState& viewState() override { return m_state; }
-    QPointF toDocument(QPointF surfacePoint) const override;
-    QRect toSurface(const QRect& documentRect) const override;
-    int viewHeight() const override { return height(); }
-    void repaint(const QRect& surfaceRect) override;
-    void repaintAll() override;
-    void scrollBy(int delta) override;
-    void setSurfaceCursor(const QCursor& cursor) override;
-    QCursor textCursor() const override { return cursor(); }
-    void takeFocus() override { setFocus(Qt::MouseFocusReason); }
-    bool pointerOnSurface() const override;
-    bool busy() const override { return m_processing; }
-    bool selectionAllowed() const override { return !m_noSelect; }
-    bool overLinksActive() const override { return m_options.testFlag(THtmlViewOption::htOverLinksActive); }
-    bool wantsPictureEvents() const override { return bool(OnImageClick) || bool(OnImageOver); }
-    void hotSpotCovered(const QString& url) override;
-    void imageOver(const THtmlImage& image, Qt::KeyboardModifiers shift, QPoint documentPoint) override;
-    void imageClicked(const THtmlImage& image, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                      QPoint documentPoint) override;
-    void rightClicked(const TRightClickParameters& parameters) override;
-    void doubleClicked(Qt::KeyboardModifiers shift, QPoint surfacePoint) override;
-    void linkClicked(const QString& url) override;
-    void formControlClicked(int index, QPoint documentPoint) override;
-
-    // HtmlNavigator::Host
-    HistoryPage currentPage() const override;
-    bool openPage(const HistoryPage& page) override;
-    void historyChanged() override;
+    void drawSurface(QPainter& painter, const QRect& clip);
+    void surfaceMouse(QMouseEvent* event);
+    void surfaceDragMove(QDragMoveEvent* event);
+    void surfaceDragLeave();
+    void surfaceDrop(QDropEvent* event);
+    void updatePaintGate();  // the surface paints only while neither formatting nor busy
+    void followLink(const QString& url);
+    HistoryPage currentPage() const;
 
     void setProcessing(bool on);
     void loadFile(const QString& name, THtmlFileType type);
@@ -250,8 +226,8 @@ private:
     QFrame* m_borderPanel = nullptr;
     TPaintPanel* m_paintPanel = nullptr;
     HtmlScroller* m_scroller = nullptr;  // owned by this widget
+    std::unique_ptr<HtmlDocumentHost> m_host;
     std::unique_ptr<HtmlPointer> m_pointer;
-    std::unique_ptr<HtmlViewHost> m_host;  // the engine's view of this control
     std::unique_ptr<FormEditor> m_formEditor;
 
     DocumentDefaults m_defaults;
@@ -273,11 +249,9 @@ private:
     QString m_baseTarget;
     int m_documentHeight = 0;
     int m_documentWidth = 0;
-    int m_leftMargin = 10;  // the margins in effect
-    int m_topMargin = 5;
     QPixmap m_backgroundTile;
     bool m_processing = false;
     bool m_formatting = false;
     mutable QStringList m_linkTargets;  // expanded, upper-cased targets of the links, built on demand
-    HtmlNavigator m_navigator{*this};
+    HtmlNavigator m_navigator;
 };

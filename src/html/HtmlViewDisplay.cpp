@@ -39,7 +39,7 @@ void THtmlView::applyFrameRule()
 int THtmlView::formatWidth() const
 {
     const int frame = m_borderStyle == THTMLBorderStyle::htNone ? 1 : 3;
-    int available = width() - frame - 2 * m_leftMargin;
+    int available = width() - frame - 2 * m_scroller->leftMargin();
     if (isVerticalStyle(m_scrollBars))
         available -= m_scroller->thickness();
     return available;
@@ -48,10 +48,12 @@ int THtmlView::formatWidth() const
 void THtmlView::formatDocument()
 {
     m_formatting = true;
+    updatePaintGate();
     const TDocumentRoot::Formatted f = m_root.format(formatWidth());
     m_formatting = false;
-    m_documentHeight = f.height + (isVerticalStyle(m_scrollBars) ? 2 : 1) * m_topMargin;
-    m_documentWidth = std::min(f.widestLine + 2 * m_leftMargin, kMaxDocumentWidth);
+    updatePaintGate();
+    m_documentHeight = f.height + (isVerticalStyle(m_scrollBars) ? 2 : 1) * m_scroller->topMargin();
+    m_documentWidth = std::min(f.widestLine + 2 * m_scroller->leftMargin(), kMaxDocumentWidth);
     m_linkTargets.clear();
     arrangeScrollBars();
     m_formEditor->placeEditor();
@@ -188,132 +190,86 @@ void THtmlView::focusOutEvent(QFocusEvent* event)
 
 // ---- painting ----
 
-bool THtmlView::canPaint() const
+void THtmlView::updatePaintGate()
 {
-    return !m_formatting && !m_processing;
+    m_paintPanel->setSuspended(m_formatting || m_processing);
 }
 
-void THtmlView::beforePaint()
+void THtmlView::drawSurface(QPainter& painter, const QRect& clip)
 {
     applyFrameRule();
-}
-
-void THtmlView::paintArea(QPainter& painter, const QRect& clip)
-{
     painter.fillRect(clip, m_root.pageColor());
     if (m_viewImages && !m_backgroundTile.isNull()) {
         const int w = m_backgroundTile.width();
         const int h = m_backgroundTile.height();
         painter.drawTiledPixmap(clip, m_backgroundTile, QPoint((m_scroller->hPos() + clip.x()) % w, (m_scroller->vPos() + clip.y()) % h));
     }
-    const QRect area = clip & QRect(m_leftMargin, 0, std::max(0, m_paintPanel->width() - m_leftMargin), m_paintPanel->height());
+    const int left = m_scroller->leftMargin();
+    const QRect area = clip & QRect(left, 0, std::max(0, m_paintPanel->width() - left), m_paintPanel->height());
     if (area.isEmpty() || m_root.isEmpty())
         return;
+    const QPoint origin = m_scroller->toSurface(QRect()).topLeft();
     painter.save();
-    painter.translate(m_leftMargin - m_scroller->hPos(), m_topMargin - m_scroller->vPos());
-    m_root.draw(painter, QRectF(area.translated(m_scroller->hPos() - m_leftMargin, m_scroller->vPos() - m_topMargin)), m_state);
+    painter.translate(origin);
+    m_root.draw(painter, QRectF(area.translated(-origin)), m_state);
     painter.restore();
 }
 
-// ---- the pointer code's view of the control ----
+// ---- the drawing surface's input ----
 
-QPointF THtmlView::toDocument(QPointF p) const
+bool THtmlView::eventFilter(QObject* watched, QEvent* event)
 {
-    return {p.x() + m_scroller->hPos() - m_leftMargin, p.y() + m_scroller->vPos() - m_topMargin};
+    if (watched != m_paintPanel)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        surfaceMouse(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        surfaceDragMove(static_cast<QDragMoveEvent*>(event));
+        return true;
+    case QEvent::DragLeave:
+        surfaceDragLeave();
+        return true;
+    case QEvent::Drop:
+        surfaceDrop(static_cast<QDropEvent*>(event));
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
-QRect THtmlView::toSurface(const QRect& documentRect) const
-{
-    return documentRect.translated(m_leftMargin - m_scroller->hPos(), m_topMargin - m_scroller->vPos());
-}
-
-void THtmlView::repaint(const QRect& surfaceRect)
-{
-    m_paintPanel->update(surfaceRect);
-}
-
-void THtmlView::repaintAll()
-{
-    m_paintPanel->update();
-}
-
-void THtmlView::scrollBy(int delta)
-{
-    setVerticalPosition(m_scroller->vPos() + delta, Scroll::MovePixels);
-}
-
-void THtmlView::setSurfaceCursor(const QCursor& cursor)
-{
-    m_paintPanel->setCursor(cursor);
-}
-
-bool THtmlView::pointerOnSurface() const
-{
-    return m_paintPanel->underMouse();
-}
-
-void THtmlView::hotSpotCovered(const QString& url)
-{
-    if (OnHotSpotCovered)
-        OnHotSpotCovered(url);
-}
-
-void THtmlView::imageOver(const THtmlImage& image, Qt::KeyboardModifiers shift, QPoint at)
-{
-    if (OnImageOver)
-        OnImageOver(image, shift, at.x(), at.y());
-}
-
-void THtmlView::imageClicked(const THtmlImage& image, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
-{
-    if (OnImageClick)
-        OnImageClick(image, button, shift, at.x(), at.y());
-}
-
-void THtmlView::rightClicked(const TRightClickParameters& parameters)
-{
-    if (OnRightClick)
-        OnRightClick(parameters);
-}
-
-void THtmlView::doubleClicked(Qt::KeyboardModifiers shift, QPoint at)
-{
-    if (OnMouseDouble)
-        OnMouseDouble(Qt::LeftButton, shift, at.x(), at.y());
-}
-
-void THtmlView::panelMousePress(QMouseEvent* event)
+void THtmlView::surfaceMouse(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (OnMouseDown)
-        OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
-    m_pointer->press(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (OnMouseDown)
+            OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+        m_pointer->press(event);
+        break;
+    case QEvent::MouseMove:
+        if (OnMouseMove)
+            OnMouseMove(event->modifiers(), at.x(), at.y());
+        m_pointer->move(event);
+        break;
+    case QEvent::MouseButtonRelease:
+        // A release in pan mode only ends (or keeps) the mode.
+        if (!m_pointer->panMode() && OnMouseUp)
+            OnMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+        m_pointer->release(event);
+        break;
+    default:
+        m_pointer->doubleClick(event);
+        break;
+    }
 }
 
-void THtmlView::panelMouseMove(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (OnMouseMove)
-        OnMouseMove(event->modifiers(), at.x(), at.y());
-    m_pointer->move(event);
-}
-
-void THtmlView::panelMouseRelease(QMouseEvent* event)
-{
-    // A release in pan mode only ends (or keeps) the mode.
-    const QPoint at = event->position().toPoint();
-    if (!m_pointer->panMode() && OnMouseUp)
-        OnMouseUp(event->button(), event->modifiers(), at.x(), at.y());
-    m_pointer->release(event);
-}
-void THtmlView::panelMouseDoubleClick(QMouseEvent* event) { m_pointer->doubleClick(event); }
-
-void THtmlView::panelDragEnter(QDragEnterEvent* event)
-{
-    panelDragMove(event);
-}
-
-void THtmlView::panelDragMove(QDragMoveEvent* event)
+void THtmlView::surfaceDragMove(QDragMoveEvent* event)
 {
     bool accept = false;
     if (OnDragOver)
@@ -321,7 +277,7 @@ void THtmlView::panelDragMove(QDragMoveEvent* event)
     event->setAccepted(accept);
 }
 
-void THtmlView::panelDragLeave(QDragLeaveEvent*)
+void THtmlView::surfaceDragLeave()
 {
     const QPoint at = m_paintPanel->mapFromGlobal(QCursor::pos());
     bool accept = false;
@@ -329,16 +285,11 @@ void THtmlView::panelDragLeave(QDragLeaveEvent*)
         OnDragOver(this, nullptr, at.x(), at.y(), QEvent::DragLeave, accept);
 }
 
-void THtmlView::panelDrop(QDropEvent* event)
+void THtmlView::surfaceDrop(QDropEvent* event)
 {
     if (OnDragDrop)
         OnDragDrop(this, event->source(), int(event->position().x()), int(event->position().y()));
     event->acceptProposedAction();
-}
-
-void THtmlView::formControlClicked(int index, QPoint documentPoint)
-{
-    m_formEditor->controlClicked(index, documentPoint);
 }
 
 QWidget* THtmlView::formEditor() const

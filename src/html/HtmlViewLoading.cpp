@@ -5,7 +5,6 @@
 
 #include "FormEditor.h"
 #include "HtmlPointer.h"
-#include "HtmlViewHost.h"
 #include "ImageCache.h"
 #include "PageEncoding.h"
 #include "platform/AppError.h"
@@ -137,8 +136,7 @@ void THtmlView::parseText(const QString& text, bool asPlainText)
     m_root.setDefaults(m_defaults);
     m_root.setViewImages(m_viewImages);
     ImageCache::instance().age(m_imageCacheCount);
-    m_leftMargin = m_marginWidth;
-    m_topMargin = m_marginHeight;
+    m_scroller->setMargins(m_marginWidth, m_marginHeight);
     m_root.expectWidth(formatWidth());
     m_documentHeight = 0;
     m_documentWidth = 0;
@@ -270,32 +268,26 @@ void THtmlView::addVisited(const QString& target)
 
 void THtmlView::recordHistory(const HistoryPage& oldPage)
 {
-    m_navigator.recordMove(oldPage);
-}
-
-void THtmlView::historyChanged()
-{
-    if (OnHistoryChange)
+    if (m_navigator.recordMove(oldPage, currentPage()) && OnHistoryChange)
         OnHistoryChange();
 }
 
-bool THtmlView::openPage(const HistoryPage& page)
+bool THtmlView::goToHistory(int index)
 {
-    if (m_processing)
+    if (!m_navigator.canGoTo(index) || m_processing)
         return false;
-    loadFile(page.fileName, page.fileType);
-    setPosition(page.position);
+    const HistoryPage leaving = currentPage();
+    const HistoryPage target = m_navigator.history().page(index);
+    loadFile(target.fileName, target.fileType);
+    setPosition(target.position);
+    m_navigator.movedTo(index, leaving);
+    if (OnHistoryChange)
+        OnHistoryChange();
     return true;
 }
 
-void THtmlView::linkClicked(const QString& url)
+void THtmlView::followLink(const QString& url)
 {
-    if (OnHotSpotClick) {
-        bool handled = false;
-        OnHotSpotClick(url, handled);
-        if (handled)
-            return;
-    }
     const HistoryPage old = currentPage();
     if (url.startsWith(QLatin1Char('#'))) {
         if (ScrollToAnchor(url)) {

@@ -6,14 +6,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TPaintPanel::TPaintPanel(PaintPanelClient& client, QWidget* parent)
+TPaintPanel::TPaintPanel(DrawFunction draw, QWidget* parent)
     : QWidget(parent)
-    , m_client(client)
+    , m_draw(std::move(draw))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    setAcceptDrops(true);  // the client decides what it takes
+    setAcceptDrops(true);  // the owner decides what it takes
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -25,7 +25,7 @@ void TPaintPanel::resetPaintStatistics()
 
 void TPaintPanel::paintEvent(QPaintEvent* event)
 {
-    if (m_painting || !m_client.canPaint())
+    if (m_painting || m_suspended)
         return;
     m_painting = true;
     struct Done {
@@ -33,7 +33,6 @@ void TPaintPanel::paintEvent(QPaintEvent* event)
         ~Done() { flag = false; }
     } done{m_painting};
 
-    m_client.beforePaint();
     const QRect clip = event->rect();
     if (clip.isEmpty())
         return;
@@ -47,19 +46,10 @@ void TPaintPanel::paintEvent(QPaintEvent* event)
         QPainter painter(&m_offscreen);
         painter.setClipRect(QRect(QPoint(0, 0), clip.size()));
         painter.translate(-clip.topLeft());
-        m_client.paintArea(painter, clip);
+        m_draw(painter, clip);
     }
     QPainter screen(this);
     screen.drawImage(clip.topLeft(), m_offscreen, QRect(QPoint(0, 0), clip.size()));
     m_paintedArea += qint64(clip.width()) * clip.height();
     ++m_paintCount;
 }
-
-void TPaintPanel::mousePressEvent(QMouseEvent* event) { m_client.panelMousePress(event); }
-void TPaintPanel::mouseMoveEvent(QMouseEvent* event) { m_client.panelMouseMove(event); }
-void TPaintPanel::mouseReleaseEvent(QMouseEvent* event) { m_client.panelMouseRelease(event); }
-void TPaintPanel::mouseDoubleClickEvent(QMouseEvent* event) { m_client.panelMouseDoubleClick(event); }
-void TPaintPanel::dragEnterEvent(QDragEnterEvent* event) { m_client.panelDragEnter(event); }
-void TPaintPanel::dragMoveEvent(QDragMoveEvent* event) { m_client.panelDragMove(event); }
-void TPaintPanel::dragLeaveEvent(QDragLeaveEvent* event) { m_client.panelDragLeave(event); }
-void TPaintPanel::dropEvent(QDropEvent* event) { m_client.panelDrop(event); }

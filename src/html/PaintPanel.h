@@ -3,33 +3,25 @@
 // rectangle into an off-screen picture and copies it to the screen in one
 // transfer; the erasing of the background is suppressed, so a one-step
 // scroll moves the existing pixels and repaints only the uncovered strip.
-// What to draw and what mouse input means is the client's business.
+// What to draw is the drawing function's business; the control that owns
+// the panel watches its mouse and drag input through an event filter.
 
 #include <QImage>
 #include <QWidget>
 
-class PaintPanelClient {
-public:
-    virtual ~PaintPanelClient() = default;
-    // False while nothing may be painted (formatting or busy).
-    virtual bool canPaint() const = 0;
-    virtual void beforePaint() = 0;
-    // Draws `clip` (panel coordinates) with a painter whose origin is the
-    // panel's top-left.
-    virtual void paintArea(QPainter& painter, const QRect& clip) = 0;
-    virtual void panelMousePress(QMouseEvent* event) = 0;
-    virtual void panelMouseMove(QMouseEvent* event) = 0;
-    virtual void panelMouseRelease(QMouseEvent* event) = 0;
-    virtual void panelMouseDoubleClick(QMouseEvent* event) = 0;
-    virtual void panelDragEnter(QDragEnterEvent* event) = 0;
-    virtual void panelDragMove(QDragMoveEvent* event) = 0;
-    virtual void panelDragLeave(QDragLeaveEvent* event) = 0;
-    virtual void panelDrop(QDropEvent* event) = 0;
-};
+#include <functional>
 
 class TPaintPanel : public QWidget {
 public:
-    TPaintPanel(PaintPanelClient& client, QWidget* parent);
+    // Draws `clip` (panel coordinates) with a painter whose origin is the
+    // panel's top-left.
+    using DrawFunction = std::function<void(QPainter& painter, const QRect& clip)>;
+
+    TPaintPanel(DrawFunction draw, QWidget* parent);
+
+    // While suspended (the page is being formatted or the control is
+    // busy), paints leave the screen as it is.
+    void setSuspended(bool suspended) { m_suspended = suspended; }
 
     // Pixels painted since the last reset: tells how much a scroll redrew.
     qint64 paintedArea() const { return m_paintedArea; }
@@ -38,18 +30,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
-    PaintPanelClient& m_client;
+    DrawFunction m_draw;
     QImage m_offscreen;
+    bool m_suspended = false;
     bool m_painting = false;
     qint64 m_paintedArea = 0;
     int m_paintCount = 0;

@@ -125,31 +125,31 @@ TEST(HtmlViewHistory, BackAndForwardReopenPagesAtTheirPlace)
     const int onePlace = view.vScrollBarPosition();
     view.LoadDocumentFile(three);
     ASSERT_EQ(view.history().count(), 4);
-    EXPECT_FALSE(navigator.goForward()) << "already at the newest";
+    EXPECT_FALSE(view.goForward()) << "already at the newest";
 
     changes = 0;
-    ASSERT_TRUE(navigator.goBack());
+    ASSERT_TRUE(view.goBack());
     EXPECT_EQ(view.currentFile(), one);
     EXPECT_EQ(view.vScrollBarPosition(), onePlace);
     EXPECT_EQ(navigator.historyIndex(), 1);
     EXPECT_EQ(changes, 1);
-    ASSERT_TRUE(navigator.goBack());
+    ASSERT_TRUE(view.goBack());
     EXPECT_EQ(view.currentFile(), two);
     EXPECT_EQ(view.vScrollBarPosition(), twoPlace);
     EXPECT_EQ(view.history().count(), 4) << "walking keeps the entries";
 
     view.setVScrollBarPosition(300);
     const int movedPlace = view.vScrollBarPosition();
-    ASSERT_TRUE(navigator.goForward());
+    ASSERT_TRUE(view.goForward());
     EXPECT_EQ(view.currentFile(), one);
-    ASSERT_TRUE(navigator.goBack());
+    ASSERT_TRUE(view.goBack());
     EXPECT_EQ(view.vScrollBarPosition(), movedPlace) << "an entry keeps where it was left";
-    EXPECT_TRUE(navigator.goTo(0));
+    EXPECT_TRUE(view.goToHistory(0));
     EXPECT_EQ(view.currentFile(), three);
     EXPECT_EQ(changes, 5);
 
     // Going somewhere new from inside the history drops the entries after it.
-    navigator.goTo(2);
+    view.goToHistory(2);
 
     view.LoadDocumentFile(three);
     ASSERT_EQ(view.history().count(), 3);
@@ -160,6 +160,6 @@ TEST(HtmlViewHistory, BackAndForwardReopenPagesAtTheirPlace)
 
     // An entry whose file has gone raises the load's error and stays put.
     QFile::remove(two);
-    EXPECT_THROW(navigator.goBack(), AppError);
+    EXPECT_THROW(view.goBack(), AppError);
     EXPECT_EQ(navigator.historyIndex(), 0);
 }
