@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         opens.measure([&] { LearnerStore store(folder.path()); });
 
     LearnerStore store(folder.path());
-    store.saveSettings({0.9, 10, 200, content.categories()});
+    store.saveSettings({0.9, 10, 200, content.categories(), {}});
     Timings queues;
     ReviewQueue queue;
     for (int run = 0; run < Runs; ++run)

@@ -27,6 +27,8 @@
 #include "sections/TipsForm.h"
 #include "sections/CategoryTree.h"
 #include "sections/TutorForm.h"
+#include "sections/WordListBook.h"
+#include "sections/WordListMenu.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -100,6 +102,11 @@ MainWindow::MainWindow(MainWindowOptions options)
     connect(m_reviewForm, &ReviewForm::dueCountChanged, this, &MainWindow::showDueCount);
     addSection(Section::Review, btnReview, m_reviewForm);
     connect(&m_testForm->testRun(), &TestRun::answerMarked, m_reviewForm, &ReviewForm::recordTestAnswer);
+    if (options.learnerStore) {
+        auto* lists = new WordListBook(*options.learnerStore, this);
+        new WordListMenu(*tutorForm->wordTree(), *lists);
+        m_reviewForm->setWordLists(*lists);
+    }
     if (options.learnerStore)
         tutorForm->wordTree()->addEntryAction(QStringLiteral("&Reset review of this word"),
                                               [this](const QString& word) { m_reviewForm->resetWord(word); });

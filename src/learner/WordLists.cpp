@@ -94,7 +94,7 @@ void WordLists::checkFree(const QString& name, qint64 exceptId) const
                             .arg(same->name));
 }
 
-qint64 WordLists::create(const QString& name, qint64 now)
+qint64 WordLists::create(const QString& name, qint64 now, const QStringList& words)
 {
     const QString checked = checkedName(name);
     SqliteTransaction transaction(m_db);
@@ -102,6 +102,7 @@ qint64 WordLists::create(const QString& name, qint64 now)
     SqliteStatement insert(m_db, "INSERT INTO lists (name, name_key, built_in, created_at) VALUES (?, ?, 0, ?)");
     insert.bind(1, checked).bind(2, nameKey(checked)).bind(3, now).run();
     const qint64 id = m_db.lastInsertId();
+    append(id, words, now);
     transaction.commit();
     m_removed.reset();
     return id;

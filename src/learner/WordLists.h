@@ -46,7 +46,8 @@ public:
     std::optional<WordListInfo> list(qint64 id) const;
     qint64 favouritesId() const;
 
-    qint64 create(const QString& name, qint64 now);
+    // A new list, holding `words` from the start.
+    qint64 create(const QString& name, qint64 now, const QStringList& words = {});
     void rename(qint64 id, const QString& name);
     // Deletes a list (not the built-in one); undoRemove() brings it back
     // with its words until the next change.

@@ -10,6 +10,7 @@
 #include "sections/AccessibleText.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
+#include "sections/WordListBook.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -107,7 +108,8 @@ void ReviewForm::editSettings()
 {
     if (!m_store || !m_session)
         return;
-    ReviewSettingsDialog dialog(m_session->content().categories(), m_store->settings(), this);
+    ReviewSettingsDialog dialog(m_session->content().categories(), m_store->settings(), this,
+                                m_book ? m_book->lists().lists() : QList<WordListInfo>{});
     if (dialog.exec() == QDialog::Accepted)
         applySettings(dialog.settings());
 }
@@ -192,6 +194,8 @@ void ReviewForm::showMode(Mode mode)
     ui.lblNothing->setVisible(overview && m_store && m_session && m_session->dueCount() == 0);
     ui.btnBackup->setEnabled(m_store != nullptr);
     ui.btnSettings->setEnabled(m_store != nullptr);
+    if (m_btnLists)
+        m_btnLists->setVisible(overview);
 
     ui.lblPrompt->setVisible(!overview);
     ui.lblResult->setVisible(mode == Mode::Answered);
@@ -360,6 +364,8 @@ void ReviewForm::endSession()
         return;
     releaseClip();
     m_session->endCard();
+    if (m_session->reviewingList())
+        m_session->endListReview();
     showMode(Mode::Overview);
     refresh();
     ui.btnStartSignToWord->setFocus(Qt::OtherFocusReason);

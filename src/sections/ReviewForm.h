@@ -19,6 +19,9 @@
 
 class LearnerStore;
 struct LearnerSettings;
+class ListsView;
+class QPushButton;
+class WordListBook;
 class QShortcut;
 class QTimer;
 
@@ -58,6 +61,15 @@ public:
     // Asks where to write a copy of the store and writes it there.
     void backUp();
 
+    // The learner's word lists (ReviewFormLists.cpp): a "Lists" button on
+    // the overview opens the Lists view; a list's review is a session of its
+    // words, due or not.
+    void setWordLists(WordListBook& book);
+    void openLists();
+    void reviewList(const QStringList& words, Direction direction);
+    ListsView* listsView() const { return m_listsView; }
+    QPushButton* listsButton() const { return m_btnLists; }
+
 signals:
     void dueCountChanged(int count);
 
@@ -90,4 +102,7 @@ private:
     QShortcut* m_spaceKey = nullptr;
     QShortcut* m_nextKey = nullptr;
     QTimer* m_refreshTimer = nullptr;
+    WordListBook* m_book = nullptr;
+    ListsView* m_listsView = nullptr;
+    QPushButton* m_btnLists = nullptr;
 };
