@@ -1,7 +1,8 @@
 // The learner store at the size of a year's steady study: 10,000 words in
 // both directions and 200,000 ratings in the log. Measures opening the store
 // (with its integrity check), building the day's queue and committing one
-// rating; prints the medians and their ratio to the targets.
+// rating, and reading a 1,000-word list as the Lists view shows it; prints
+// the medians and their ratio to the targets.
 //
 //   build/bench/bench_review
 
@@ -9,6 +10,7 @@
 #include "learner/ReviewContent.h"
 #include "learner/ReviewQueue.h"
 #include "learner/SqliteDatabase.h"
+#include "learner/WordLists.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -152,11 +154,25 @@ int main(int argc, char** argv)
         ratings.measure([&] { store.rate(entry.word, entry.direction, Rating::Good, now + run); });
     }
 
+    // The Lists view reads the lists with their counts and the chosen list's words.
+    WordLists lists(store);
+    QStringList listed;
+    for (int w = 0; w < 1000; ++w)
+        listed.append(wordName(w * 7));
+    const qint64 thousand = lists.create(QStringLiteral("A thousand words"), now, listed);
+    Timings listShows;
+    qsizetype shown = 0;
+    for (int run = 0; run < Runs; ++run)
+        listShows.measure([&] { shown = lists.lists().size() + lists.words(thousand).size(); });
+
     std::printf("store of %d words in both directions, %lld log rows, %.1f MB; queue of %lld cards\n", Words,
                 logRows, QFileInfo(store.path()).size() / 1e6, qlonglong(queue.entries.size()));
     report("open with integrity check", opens, 100);
     report("build the day's queue", queues, 20);
     if (!ratings.wall.empty())
         report("commit one rating", ratings, 5);
+    report("a 1,000-word list shows", listShows, 10);
+    if (shown != 1002)
+        std::printf("the list read %lld rows instead of 1,002\n", qlonglong(shown));
     return 0;
 }
