@@ -20,8 +20,6 @@ WordListMenu::WordListMenu(CategoryTree& tree, WordListBook& book) : QObject(&tr
 {
     m_favourite = tree.addEntryAction(QStringLiteral("Add to &Favourites"),
                                       [this](const QString& word) { m_book.toggleFavourite(word); });
-    m_favourite->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_D));
-    m_favourite->setShortcutContext(Qt::WidgetShortcut);  // the menu shows the key; the shortcut below acts
     m_addToList = new QMenu(QStringLiteral("Add to &list"), &tree);
     m_addToList->setObjectName(QStringLiteral("popAddToList"));
     QAction* addToList = tree.addEntryAction(QStringLiteral("Add to &list"), [](const QString&) {});
@@ -55,8 +53,9 @@ void WordListMenu::updateMenu()
     const QString word = m_tree.menuEntry();
     if (word.isEmpty())
         return;
-    m_favourite->setText(m_book.isFavourite(word) ? QStringLiteral("Remove from &Favourites")
-                                                  : QStringLiteral("Add to &Favourites"));
+    // The key is shown, not set on the action: the section's own shortcut acts.
+    m_favourite->setText(m_book.isFavourite(word) ? QStringLiteral("Remove from &Favourites\tCtrl+D")
+                                                  : QStringLiteral("Add to &Favourites\tCtrl+D"));
     m_addToList->clear();
     for (const WordListInfo& list : m_book.lists().lists()) {
         if (list.builtIn)

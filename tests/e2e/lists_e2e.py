@@ -81,10 +81,11 @@ def key(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
 
 
+# A menu item's name may end in its key ("Add to Favourites\tCtrl+D").
 def last_focus(role):
     for got_role, name in reversed(focused):
         if got_role == role:
-            return name
+            return name.split("\t")[0]
     return None
 
 
