@@ -8,6 +8,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/ListsView.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 #include "sections/WordListBook.h"
@@ -339,6 +340,8 @@ void ReviewForm::nextCard()
 
 void ReviewForm::undo()
 {
+    if (m_listsView && m_listsView->isVisible())
+        return m_listsView->undoDelete();
     if (!m_session || !m_session->undo())
         return;
     if (m_session->current())

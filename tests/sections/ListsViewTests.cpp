@@ -13,6 +13,9 @@
 #include "sections/LeftOutWordsNotice.h"
 #include "sections/ListsView.h"
 #include "sections/ReviewForm.h"
+#include "sections/ReviewSettingsDialog.h"
+
+#include <QCheckBox>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -102,12 +105,21 @@ TEST_F(ListsViewTest, DeleteAsksAndCanBeUndoneAndWordsMoveBetweenLists)
     SeenMessage kept = expectMessage([&] { lists->deleteList(); }, 2);
     EXPECT_TRUE(kept.text.contains("Week 3"));
     EXPECT_TRUE(WordLists(*m_store).list(week));
-    expectMessage([&] { lists->deleteList(); }, 1);
-    EXPECT_FALSE(WordLists(*m_store).list(week));
-    EXPECT_TRUE(lists->findChild<QPushButton*>("btnUndoDelete")->isVisibleTo(lists));
-    lists->findChild<QPushButton*>("btnUndoDelete")->click();
-    EXPECT_EQ(lists->currentListId(), week);
-    EXPECT_EQ(shownWords(), QStringList{"dog"});
+    // Undo comes back by its button or by Ctrl+Z, which here undoes the delete, not a rating.
+    for (const auto& undo : std::initializer_list<std::function<void()>>{
+             [&] { lists->findChild<QPushButton*>("btnUndoDelete")->click(); },
+             [&] {
+                 m_main->activateWindow();
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+                 QTest::keyClick(m_main->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+             }}) {
+        expectMessage([&] { lists->deleteList(); }, 1);
+        EXPECT_FALSE(WordLists(*m_store).list(week));
+        EXPECT_TRUE(lists->findChild<QPushButton*>("btnUndoDelete")->isVisibleTo(lists));
+        undo();
+        EXPECT_EQ(lists->currentListId(), week);
+        EXPECT_EQ(shownWords(), QStringList{"dog"});
+    }
 
     lists->importWords("week 3", {"bird", "dog"}, ListsView::ImportInto::Replace);
     EXPECT_EQ(WordLists(*m_store).words(week), (QStringList{"bird", "dog"}));
@@ -156,4 +168,19 @@ TEST_F(ListsViewTest, AListIsReviewedWordByWordDueOrNot)
     EXPECT_FALSE(review->session()->reviewingList());
     EXPECT_EQ(m_store->card("red", Direction::WordToSign)->schedule.reps, 1);
     EXPECT_EQ(m_store->card("dog", Direction::WordToSign)->schedule.reps, 2);
+}
+
+TEST_F(ListsViewTest, SettingsOfferTheListsBesideTheCategories)
+{
+    WordLists words(*m_store);
+    const qint64 week = words.create("Week & more", 0, {"dog"});
+    LearnerSettings current;
+    current.lists = {week, 999};  // a deleted list is dropped
+    ReviewSettingsDialog dialog({"Animals"}, current, nullptr, words.lists());
+    ASSERT_EQ(dialog.listBoxes().size(), 2);
+    EXPECT_FALSE(dialog.listBoxes()[0]->isChecked());  // Favourites
+    EXPECT_TRUE(dialog.listBoxes()[1]->isChecked());
+    EXPECT_EQ(dialog.listBoxes()[1]->accessibleName(), "List Week & more");
+    dialog.listBoxes()[0]->setChecked(true);
+    EXPECT_EQ(dialog.settings().lists, (QList<qint64>{words.favouritesId(), week}));
 }
