@@ -15,7 +15,9 @@
 #include "sections/ReviewForm.h"
 #include "sections/ReviewSettingsDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QMessageBox>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -136,17 +138,40 @@ TEST_F(ListsViewTest, ImportLeavesOutWordsWithoutASignAndShowsThemAll)
     WordListFile::write(path, "Class list", words);
 
     QString summary;
-    expectDialog([&](QWidget* dialog) {
-        auto* notice = qobject_cast<LeftOutWordsNotice*>(dialog);
-        ASSERT_NE(notice, nullptr);
-        summary = notice->summary();
-        notice->accept();
-    });
-    const qint64 id = lists->importList(path);
+    qint64 id = 0;
+    {
+        ExpectDialog answer([&](QWidget* dialog) {
+            if (auto* notice = qobject_cast<LeftOutWordsNotice*>(dialog))
+                summary = notice->summary();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        id = lists->importList(path);
+        EXPECT_TRUE(answer.seen());
+    }
     EXPECT_EQ(WordLists(*m_store).words(id), (QStringList{"cat", "dog"}));
     EXPECT_EQ(lists->leftOut().size(), 12);
     EXPECT_TRUE(summary.contains("12 words were left out"));
     EXPECT_LE(summary.count('\n'), 4);
+
+    // The same name again, in other capitals: the learner chooses Replace.
+    const QString again = m_folder.tempPath() + "again.txt";
+    WordListFile::write(again, "CLASS LIST", {"red"});
+    QString question;
+    {
+        ExpectDialog answer([&](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                question = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == "&Replace")
+                        return button->click();
+            }
+            dialog->close();
+        });
+        EXPECT_EQ(lists->importList(again), id);
+        EXPECT_TRUE(answer.seen());
+    }
+    EXPECT_TRUE(question.contains("Merge") || question.contains("replace"));
+    EXPECT_EQ(WordLists(*m_store).words(id), QStringList{"red"});
 }
 
 TEST_F(ListsViewTest, AListIsReviewedWordByWordDueOrNot)
