@@ -240,7 +240,8 @@ void ReviewForm::showOverview()
     setCaption(ui.lblCounts, line(QStringLiteral("Sign \u2192 word"), Direction::SignToWord) + QLatin1Char('\n') +
                                  line(QStringLiteral("Word \u2192 sign"), Direction::WordToSign) + QLatin1Char('\n') +
                                  QStringLiteral("New cards today: %1").arg(newToday));
-    const bool noCategories = m_store && m_store->settings().categories.isEmpty();
+    const bool noCategories =
+        m_store && m_store->settings().categories.isEmpty() && m_store->settings().lists.isEmpty();
     setCaption(ui.lblNothing, noCategories && !queue.nextReview
                                   ? QStringLiteral("Nothing to review. Choose the categories to learn from in Settings.")
                                   : nextReviewText(queue.nextReview));
