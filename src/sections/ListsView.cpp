@@ -179,7 +179,9 @@ void ListsView::fillLists(qint64 select)
     for (const WordListInfo& list : m_book.lists().lists()) {
         auto* item = new QListWidgetItem(QStringLiteral("%1 (%2)").arg(list.name).arg(list.wordCount), lstLists);
         item->setData(kIdRole, list.id);
-        item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2 words").arg(list.name).arg(list.wordCount));
+        item->setData(Qt::AccessibleTextRole,
+                      list.wordCount == 1 ? QStringLiteral("%1, 1 word").arg(list.name)
+                                          : QStringLiteral("%1, %2 words").arg(list.name).arg(list.wordCount));
         if (list.id == select)
             lstLists->setCurrentItem(item);
     }

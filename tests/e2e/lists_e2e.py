@@ -140,7 +140,7 @@ def main():
 
     click(showing_named("Review", "image"))
     click(showing_named("Lists", "push button"))
-    showing_named("Favourites, 1 words", "list item")
+    showing_named("Favourites, 1 word", "list item")
     showing_named(word, "list item")
     print(f"{word!r} is in Favourites in the Review section's Lists view")
 
