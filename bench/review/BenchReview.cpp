@@ -1,7 +1,8 @@
 // The learner store at the size of a year's steady study: 10,000 words in
 // both directions and 200,000 ratings in the log. Measures opening the store
-// (with its integrity check), building the day's queue and committing one
-// rating, and reading a 1,000-word list as the Lists view shows it; prints
+// (with its integrity check), building the day's queue, committing one
+// rating, opening the Progress window (its figures and its first paint,
+// offscreen) and reading a 1,000-word list as the Lists view shows it; prints
 // the medians and their ratio to the targets.
 //
 //   build/bench/bench_review
@@ -11,8 +12,9 @@
 #include "learner/ReviewQueue.h"
 #include "learner/SqliteDatabase.h"
 #include "learner/WordLists.h"
+#include "sections/ProgressWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -84,6 +86,26 @@ void fillStore(const QString& folder, qint64 now)
     transaction.commit();
 }
 
+// What the Progress window shows beside the cards: a list of 1,000 words
+// and a Test a day for a year.
+void addListAndTests(LearnerStore& store, qint64 now)
+{
+    SqliteDatabase& db = store.database();
+    SqliteTransaction transaction(db);
+    db.execute("INSERT INTO lists (name, name_key, created_at) VALUES ('This week''s class', 'this week''s class', 0)");
+    const qint64 list = db.lastInsertId();
+    SqliteStatement word(db, "INSERT INTO list_words (list_id, word, position, added_at) VALUES (?, ?, ?, 0)");
+    for (int w = 0; w < 1000; ++w)
+        word.bind(1, list).bind(2, wordName(w * 7)).bind(3, w).run();
+    SqliteStatement test(db, R"sql(
+        INSERT INTO test_results (category, finished_at, right_answers, questions, percentage, seconds)
+        VALUES (?, ?, ?, 20, ?, 95.5))sql");
+    for (int day = 0; day < 365; ++day)
+        test.bind(1, QStringLiteral("CATEGORY %1").arg(day % 12)).bind(2, now - day * Day).bind(3, 10 + day % 11)
+            .bind(4, (10 + day % 11) * 5.0).run();
+    transaction.commit();
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -126,7 +148,9 @@ void report(const char* what, const Timings& times, double target)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QTemporaryDir folder;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     fillStore(folder.path(), now);
@@ -154,12 +178,19 @@ int main(int argc, char** argv)
         ratings.measure([&] { store.rate(entry.word, entry.direction, Rating::Good, now + run); });
     }
 
+    addListAndTests(store, now);
+    Timings progress;
+    for (int run = 0; run < Runs; ++run) {
+        progress.measure([&] {
+            ProgressWindow window(store, content, now);
+            window.show();
+            QApplication::processEvents();  // the first paint
+        });
+    }
+
     // The Lists view reads the lists with their counts and the chosen list's words.
     WordLists lists(store);
-    QStringList listed;
-    for (int w = 0; w < 1000; ++w)
-        listed.append(wordName(w * 7));
-    const qint64 thousand = lists.create(QStringLiteral("A thousand words"), now, listed);
+    const qint64 thousand = lists.find(QStringLiteral("This week's class"))->id;
     Timings listShows;
     qsizetype shown = 0;
     for (int run = 0; run < Runs; ++run)
@@ -171,6 +202,7 @@ int main(int argc, char** argv)
     report("build the day's queue", queues, 20);
     if (!ratings.wall.empty())
         report("commit one rating", ratings, 5);
+    report("the Progress window opens", progress, 150);
     report("a 1,000-word list shows", listShows, 10);
     if (shown != 1002)
         std::printf("the list read %lld rows instead of 1,002\n", qlonglong(shown));

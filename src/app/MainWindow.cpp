@@ -10,7 +10,9 @@
 #include "content/ContentCatalog.h"
 #include "content/ContentFiles.h"
 #include "content/DecryptContentFile.h"
+#include "content/HighScoreRule.h"
 #include "content/TempFileList.h"
+#include "learner/LearnerStore.h"
 #include "platform/ContentPath.h"
 #include "sections/AccessibleText.h"
 #include "platform/PlainMessage.h"
@@ -31,10 +33,12 @@
 #include "sections/WordListMenu.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -106,6 +110,15 @@ MainWindow::MainWindow(MainWindowOptions options)
         auto* lists = new WordListBook(*options.learnerStore, this);
         new WordListMenu(*tutorForm->wordTree(), *lists);
         m_reviewForm->setWordLists(*lists);
+    }
+    if (LearnerStore* store = options.learnerStore) {
+        // Kept once the Test has finished with it, so that a store that
+        // fails to write reaches the error handler without cutting the
+        // Test's own ending (the high scores) short.
+        connect(m_testForm, &TestForm::testFinished, this, [this, store](const TestResult& result) {
+            const qint64 finishedAt = QDateTime::currentMSecsSinceEpoch();
+            QTimer::singleShot(0, this, [store, result, finishedAt] { store->recordTestResult(result, finishedAt); });
+        });
     }
     if (options.learnerStore)
         tutorForm->wordTree()->addEntryAction(QStringLiteral("&Reset review of this word"),

@@ -1,5 +1,6 @@
 #include "learner/LearnerStore.h"
 
+#include "content/HighScoreRule.h"
 #include "learner/SqliteDatabase.h"
 
 #include <QDir>
@@ -199,6 +200,20 @@ std::array<CardSchedule, 4> LearnerStore::preview(const QString& word, Direction
 StoredCard LearnerStore::recordTestAnswer(const QString& word, bool right, qint64 now)
 {
     return rate(word, Direction::SignToWord, right ? Rating::Good : Rating::Again, now, ReviewSource::Test);
+}
+
+void LearnerStore::recordTestResult(const TestResult& result, qint64 now)
+{
+    // The mark reads "right / asked".
+    const QStringList marks = result.mark.split(QLatin1Char('/'));
+    const int right = marks.value(0).trimmed().toInt();
+    const int questions = marks.value(1).trimmed().toInt();
+    SqliteStatement insert(*m_db, R"sql(
+        INSERT INTO test_results (category, finished_at, right_answers, questions, percentage, seconds)
+        VALUES (?, ?, ?, ?, ?, ?))sql");
+    insert.bind(1, result.category).bind(2, now).bind(3, right).bind(4, questions);
+    insert.bind(5, result.percentage).bind(6, result.seconds);
+    insert.run();
 }
 
 bool LearnerStore::undoLastRating()

@@ -31,6 +31,7 @@
 #include <optional>
 
 class SqliteDatabase;
+struct TestResult;
 
 enum class Direction { SignToWord = 0, WordToSign = 1 };
 
@@ -98,6 +99,9 @@ public:
 
     // A Test answer: a sign-to-word rating, Good when right, Again when wrong.
     StoredCard recordTestAnswer(const QString& word, bool right, qint64 now);
+
+    // A finished Test, kept with every other (the high scores keep only the best).
+    void recordTestResult(const TestResult& result, qint64 now);
 
     // Puts the card back as it was before the last Review rating of this
     // run and removes that rating from the log. False when there is none.

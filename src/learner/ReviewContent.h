@@ -28,6 +28,9 @@ public:
     bool has(const QString& word) const { return m_known.contains(word); }
     QStringList categories() const { return m_categories; }
     int wordCount() const { return int(m_known.size()); }
+    // Every word with its category, in tree order; a word of several
+    // categories comes once for each.
+    const QList<ContentWord>& words() const { return m_words; }
 
     // The words of `categories`, in tree order, each once.
     QStringList wordsIn(const QStringList& categories) const;

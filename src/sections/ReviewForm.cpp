@@ -9,6 +9,7 @@
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
 #include "sections/ListsView.h"
+#include "sections/ProgressWindow.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 #include "sections/WordListBook.h"
@@ -41,6 +42,7 @@ ReviewForm::ReviewForm(SectionHost& host, QWidget* panel, LearnerStore* store, c
 {
     ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
     connectControls();
+    addProgressButton();
     createKeys();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(kRefreshMilliseconds);
@@ -197,6 +199,8 @@ void ReviewForm::showMode(Mode mode)
     ui.btnSettings->setEnabled(m_store != nullptr);
     if (m_btnLists)
         m_btnLists->setVisible(overview);
+    m_btnProgress->setVisible(overview);
+    m_btnProgress->setEnabled(m_store != nullptr);
 
     ui.lblPrompt->setVisible(!overview);
     ui.lblResult->setVisible(mode == Mode::Answered);
@@ -417,4 +421,31 @@ void ReviewForm::releaseClip()
     if (player.currentFileName() == m_clipTempName)
         player.StopClip();
     m_clipTempName.clear();
+}
+
+void ReviewForm::addProgressButton()
+{
+    m_btnProgress = new QPushButton(QStringLiteral("Progress\u2026"), this);
+    m_btnProgress->setObjectName(QStringLiteral("btnProgress"));
+    m_btnProgress->setGeometry(195, 358, 165, 30);
+    m_btnProgress->setFocusPolicy(Qt::StrongFocus);
+    setControlHint(m_btnProgress, QStringLiteral("Charts of your reviews, cards and tests"), QStringLiteral("Progress\u2026"));
+    QWidget::setTabOrder(ui.btnBackup, m_btnProgress);
+    connect(m_btnProgress, &QPushButton::clicked, this, &ReviewForm::showProgress);
+}
+
+ProgressWindow* ReviewForm::progressWindow() const
+{
+    return m_progress.data();
+}
+
+void ReviewForm::showProgress()
+{
+    if (!m_store || !m_session)
+        return;
+    if (m_progress)
+        m_progress->close();
+    m_progress = new ProgressWindow(*m_store, m_session->content(), m_session->now(), this);
+    m_progress->setAttribute(Qt::WA_DeleteOnClose);
+    m_progress->show();
 }

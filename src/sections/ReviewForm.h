@@ -15,9 +15,12 @@
 #include "sections/ReviewSession.h"
 #include "sections/SectionForm.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class LearnerStore;
+class ProgressWindow;
 struct LearnerSettings;
 class ListsView;
 class QPushButton;
@@ -60,6 +63,9 @@ public:
     void resetWord(const QString& word);
     // Asks where to write a copy of the store and writes it there.
     void backUp();
+    // Opens the Progress window (or brings it back with fresh figures).
+    void showProgress();
+    ProgressWindow* progressWindow() const;
 
     // The learner's word lists (ReviewFormLists.cpp): a "Lists" button on
     // the overview opens the Lists view; a list's review is a session of its
@@ -105,4 +111,9 @@ private:
     WordListBook* m_book = nullptr;
     ListsView* m_listsView = nullptr;
     QPushButton* m_btnLists = nullptr;
+
+    // The Progress window and the overview's button that opens it.
+    void addProgressButton();
+    QPushButton* m_btnProgress = nullptr;
+    QPointer<ProgressWindow> m_progress;
 };

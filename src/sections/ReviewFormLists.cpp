@@ -15,7 +15,7 @@ void ReviewForm::setWordLists(WordListBook& book)
     m_book = &book;
     m_btnLists = new QPushButton(QStringLiteral("Lists\u2026"), this);
     m_btnLists->setObjectName(QStringLiteral("btnLists"));
-    m_btnLists->setGeometry(195, 358, 165, 30);
+    m_btnLists->setGeometry(20, 286, 165, 30);
     m_btnLists->setFocusPolicy(Qt::StrongFocus);
     setControlHint(m_btnLists, QStringLiteral("Your word lists: Favourites and your own"), QStringLiteral("Lists"));
     QWidget::setTabOrder(ui.btnBackup, m_btnLists);

@@ -1,8 +1,8 @@
+#include "EncipheredBytes.h"
 #include "TempFolder.h"
 
 #include "content/ContentFiles.h"
 #include "content/DecryptContentFile.h"
-#include "content/TBlowfishVariant.h"
 #include "content/TempFileList.h"
 #include "platform/AppError.h"
 
@@ -11,13 +11,6 @@
 
 namespace {
 const QString kPassphrase = QString::fromLatin1(kContentPassphrase);
-
-QByteArray enciphered(const QByteArray& plain)
-{
-    TBlowfishVariant cipher;
-    cipher.KeyFromPassphrase(kPassphrase);
-    return cipher.encipherBytes(plain);
-}
 
 QStringList entriesOf(const QString& folder)
 {

@@ -1,13 +1,13 @@
 // Plain copies in an installed layout: made and removed only in the working
 // folder, and the shared tables replaced whole while another run reads them.
 
+#include "EncipheredBytes.h"
 #include "TempFolder.h"
 
 #include "content/ContentFiles.h"
 #include "content/DecryptContentFile.h"
 #include "content/RetiredLauncherCopy.h"
 #include "content/SharedPlainCopy.h"
-#include "content/TBlowfishVariant.h"
 #include "platform/AppError.h"
 #include "platform/ApplicationFolder.h"
 
@@ -18,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString kPassphrase = QString::fromLatin1(kContentPassphrase);
-
-QByteArray enciphered(const QByteArray& plain)
-{
-    TBlowfishVariant cipher;
-    cipher.KeyFromPassphrase(kPassphrase);
-    return cipher.encipherBytes(plain);
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -45,11 +37,6 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-void decipher(const QString& source, const QString& destination)
-{
-    DecryptContentFile(kPassphrase, source, destination);
-}
 }
 
 TEST(SharedPlainCopy, ReplacesTheTableWholeWhileAReaderHoldsTheOldOne)
@@ -66,7 +53,7 @@ TEST(SharedPlainCopy, ReplacesTheTableWholeWhileAReaderHoldsTheOldOne)
             EXPECT_NE(QFileInfo(to).absoluteFilePath(), QFileInfo(table).absoluteFilePath());
             EXPECT_EQ(QFileInfo(to).absolutePath(), QFileInfo(table).absolutePath());
             EXPECT_EQ(readFile(table), "old table");
-            decipher(from, to);
+            decipherContentFile(from, to);
         },
         source, table);
 
@@ -82,7 +69,7 @@ TEST(SharedPlainCopy, AFailedDecipherLeavesTheOldTableAndNothingElse)
     const QString shortSource = folder.write("vdata(e).dat", "1234");
     const QString table = folder.write("vdata.dat", "old table");
     try {
-        makeSharedPlainCopy(decipher, shortSource, table);
+        makeSharedPlainCopy(decipherContentFile, shortSource, table);
         ADD_FAILURE() << "a short table was deciphered";
     } catch (const AppError& e) {
         EXPECT_EQ(e.message(), "Invalid file format");
@@ -92,7 +79,7 @@ TEST(SharedPlainCopy, AFailedDecipherLeavesTheOldTableAndNothingElse)
 
     // Without a table before, none is left either.
     QFile::remove(table);
-    EXPECT_THROW(makeSharedPlainCopy(decipher, shortSource, table), AppError);
+    EXPECT_THROW(makeSharedPlainCopy(decipherContentFile, shortSource, table), AppError);
     EXPECT_EQ(entriesOf(folder.path()), QStringList({"vdata(e).dat"}));
 }
 
@@ -107,8 +94,8 @@ TEST(InstalledLayout, PlainCopiesAreMadeAndRemovedOnlyInTheWorkingFolder)
     writeFile(content + "treestruct(E).dat", enciphered("tree"));
     setProgramFolders({content, working, root.path() + "/data/velorin-oruk-pro/", true});
 
-    DecryptImages(decipher, [](const QString& path) { ADD_FAILURE() << "reported: " << path.toStdString(); });
-    makeSharedPlainCopy(decipher, content + "treestruct(E).dat", working + "treestruct.dat");
+    DecryptImages(decipherContentFile, [](const QString& path) { ADD_FAILURE() << "reported: " << path.toStdString(); });
+    makeSharedPlainCopy(decipherContentFile, content + "treestruct(E).dat", working + "treestruct.dat");
     writeFile(working + "Temp.txt", "scratch");
 
     EXPECT_EQ(entriesOf(working), QStringList({"Temp.txt", "images", "treestruct.dat"}));

@@ -2,6 +2,7 @@
 // moment they exist. The tests read the mode bits, since a test run as root
 // reads any file whatever its mode.
 
+#include "EncipheredBytes.h"
 #include "TempFolder.h"
 
 #include "content/DecryptContentFile.h"
@@ -32,13 +33,6 @@ void writeFile(const QString& path, const QByteArray& bytes, int mode)
     file.write(bytes);
     file.close();
     ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
-}
-
-QByteArray enciphered(const QByteArray& plain)
-{
-    TBlowfishVariant cipher;
-    cipher.KeyFromPassphrase(QString::fromLatin1(kContentPassphrase));
-    return cipher.encipherBytes(plain);
 }
 }
 
