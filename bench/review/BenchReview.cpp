@@ -1,8 +1,9 @@
 // The learner store at the size of a year's steady study: 10,000 words in
 // both directions and 200,000 ratings in the log. Measures opening the store
 // (with its integrity check), building the day's queue, committing one
-// rating and opening the Progress window (its figures and its first paint,
-// offscreen); prints the medians and their ratio to the targets.
+// rating, opening the Progress window (its figures and its first paint,
+// offscreen) and reading a 1,000-word list as the Lists view shows it; prints
+// the medians and their ratio to the targets.
 //
 //   build/bench/bench_review
 
@@ -10,6 +11,7 @@
 #include "learner/ReviewContent.h"
 #include "learner/ReviewQueue.h"
 #include "learner/SqliteDatabase.h"
+#include "learner/WordLists.h"
 #include "sections/ProgressWindow.h"
 
 #include <QApplication>
@@ -163,7 +165,7 @@ int main(int argc, char** argv)
         opens.measure([&] { LearnerStore store(folder.path()); });
 
     LearnerStore store(folder.path());
-    store.saveSettings({0.9, 10, 200, content.categories()});
+    store.saveSettings({0.9, 10, 200, content.categories(), {}});
     Timings queues;
     ReviewQueue queue;
     for (int run = 0; run < Runs; ++run)
@@ -186,6 +188,14 @@ int main(int argc, char** argv)
         });
     }
 
+    // The Lists view reads the lists with their counts and the chosen list's words.
+    WordLists lists(store);
+    const qint64 thousand = lists.find(QStringLiteral("This week's class"))->id;
+    Timings listShows;
+    qsizetype shown = 0;
+    for (int run = 0; run < Runs; ++run)
+        listShows.measure([&] { shown = lists.lists().size() + lists.words(thousand).size(); });
+
     std::printf("store of %d words in both directions, %lld log rows, %.1f MB; queue of %lld cards\n", Words,
                 logRows, QFileInfo(store.path()).size() / 1e6, qlonglong(queue.entries.size()));
     report("open with integrity check", opens, 100);
@@ -193,5 +203,8 @@ int main(int argc, char** argv)
     if (!ratings.wall.empty())
         report("commit one rating", ratings, 5);
     report("the Progress window opens", progress, 150);
+    report("a 1,000-word list shows", listShows, 10);
+    if (shown != 1002)
+        std::printf("the list read %lld rows instead of 1,002\n", qlonglong(shown));
     return 0;
 }

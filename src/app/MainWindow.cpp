@@ -29,6 +29,8 @@
 #include "sections/TipsForm.h"
 #include "sections/CategoryTree.h"
 #include "sections/TutorForm.h"
+#include "sections/WordListBook.h"
+#include "sections/WordListMenu.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -104,6 +106,11 @@ MainWindow::MainWindow(MainWindowOptions options)
     connect(m_reviewForm, &ReviewForm::dueCountChanged, this, &MainWindow::showDueCount);
     addSection(Section::Review, btnReview, m_reviewForm);
     connect(&m_testForm->testRun(), &TestRun::answerMarked, m_reviewForm, &ReviewForm::recordTestAnswer);
+    if (options.learnerStore) {
+        auto* lists = new WordListBook(*options.learnerStore, this);
+        new WordListMenu(*tutorForm->wordTree(), *lists);
+        m_reviewForm->setWordLists(*lists);
+    }
     if (LearnerStore* store = options.learnerStore) {
         // Kept once the Test has finished with it, so that a store that
         // fails to write reaches the error handler without cutting the

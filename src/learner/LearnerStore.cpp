@@ -97,6 +97,9 @@ void LearnerStore::loadSettings()
         settings.reviewsPerDay = std::max(reviews, 0);
     for (const QJsonValue& name : QJsonDocument::fromJson(values.value(QStringLiteral("categories")).toUtf8()).array())
         settings.categories.append(name.toString());
+    for (const QJsonValue& id : QJsonDocument::fromJson(values.value(QStringLiteral("lists")).toUtf8()).array())
+        if (id.isDouble())
+            settings.lists.append(qint64(id.toDouble()));
     m_settings = settings;
     m_scheduler = FsrsScheduler(m_settings.desiredRetention, m_fuzz);
 }
@@ -115,6 +118,12 @@ void LearnerStore::saveSettings(const LearnerSettings& settings)
     put.bind(1, QStringLiteral("reviews_per_day")).bind(2, QString::number(saved.reviewsPerDay)).run();
     put.bind(1, QStringLiteral("categories"))
         .bind(2, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(saved.categories)).toJson(QJsonDocument::Compact)))
+        .run();
+    QJsonArray lists;
+    for (qint64 id : saved.lists)
+        lists.append(id);
+    put.bind(1, QStringLiteral("lists"))
+        .bind(2, QString::fromUtf8(QJsonDocument(lists).toJson(QJsonDocument::Compact)))
         .run();
     transaction.commit();
     m_settings = saved;

@@ -59,6 +59,7 @@ struct LearnerSettings {
     int newCardsPerDay = 10;  // in each direction
     int reviewsPerDay = 200;
     QStringList categories;   // the categories new cards come from
+    QList<qint64> lists;      // and the word lists (by id) they come from
 
     bool operator==(const LearnerSettings&) const = default;
 };

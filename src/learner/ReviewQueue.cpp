@@ -27,7 +27,8 @@ std::optional<QueueEntry> ReviewQueue::next(Direction direction) const
     return std::nullopt;
 }
 
-ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& content, qint64 now)
+ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& content, qint64 now,
+                             const QStringList& listWords)
 {
     const LearnerSettings settings = store.settings();
     const qint64 dayStart = ReviewDay::start(now);
@@ -61,7 +62,14 @@ ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& con
             break;
     }
 
-    const QStringList candidates = content.wordsIn(settings.categories);
+    QStringList candidates = content.wordsIn(settings.categories);
+    if (!listWords.isEmpty()) {
+        const QSet<QString> fromCategories(candidates.begin(), candidates.end());
+        for (const QString& word : listWords) {
+            if (content.has(word) && !fromCategories.contains(word))
+                candidates.append(word);
+        }
+    }
     const auto hasNewWord = [&](const QSet<QString>& studied) {
         return std::any_of(candidates.begin(), candidates.end(), [&](const QString& word) { return !studied.contains(word); });
     };
@@ -98,6 +106,18 @@ ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& con
         if (reviewsHeldBack || newHeldBack)
             earliest(dayEnd);
         queue.nextReview = next;
+    }
+    return queue;
+}
+
+ReviewQueue buildListQueue(const ReviewContent& content, const QStringList& words, const QSet<QPair<QString, int>>& done)
+{
+    ReviewQueue queue;
+    for (Direction direction : {Direction::SignToWord, Direction::WordToSign}) {
+        for (const QString& word : words) {
+            if (content.has(word) && !done.contains({word, int(direction)}))
+                queue.entries.append({word, direction, QueueEntry::Kind::Review});
+        }
     }
     return queue;
 }

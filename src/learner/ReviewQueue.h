@@ -3,8 +3,9 @@
 //   1. learning and relearning cards whose step is due now, earliest first;
 //   2. review cards due today, most overdue first, up to what is left of
 //      the day's review limit;
-//   3. new cards from the chosen categories in tree order, up to what is
-//      left of the day's new-card limit in each direction.
+//   3. new cards from the chosen categories in tree order, then from the
+//      chosen word lists in their order, up to what is left of the day's
+//      new-card limit in each direction.
 // Suspended cards and cards whose word the content no longer has are left
 // out (they stay in the store). Build it again after every rating.
 
@@ -38,4 +39,11 @@ struct ReviewQueue {
     std::optional<QueueEntry> next(Direction direction) const;
 };
 
-ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& content, qint64 now);
+// `listWords`: the words of the word lists chosen in the settings.
+ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& content, qint64 now,
+                             const QStringList& listWords = {});
+
+// A review of one word list: each of its words the content has, in both
+// directions, due or not, except the cards in `done`.
+ReviewQueue buildListQueue(const ReviewContent& content, const QStringList& words,
+                           const QSet<QPair<QString, int>>& done);

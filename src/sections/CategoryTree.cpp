@@ -199,13 +199,14 @@ CategoryTree::CategoryTree(const QString& objectName, TreeEntryKind entryKind, Q
     connect(this, &QWidget::customContextMenuRequested, this, &CategoryTree::showContextMenu);
 }
 
-void CategoryTree::addEntryAction(const QString& caption, std::function<void(const QString& entry)> act)
+QAction* CategoryTree::addEntryAction(const QString& caption, std::function<void(const QString& entry)> act)
 {
     if (m_entryActions.isEmpty())
         m_menu->addSeparator();
     QAction* action = m_menu->addAction(caption, this, [this, act = std::move(act)] { act(m_menuEntry); });
     action->setVisible(false);
     m_entryActions.append(action);
+    return action;
 }
 
 void CategoryTree::showContextMenu(const QPoint& at)

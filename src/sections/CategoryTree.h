@@ -48,8 +48,10 @@ public:
     // Adds a command to the context menu shown on an entry (under the mouse,
     // or the current node when the menu comes from the keyboard); `act`
     // receives the entry's text. Not shown on a category.
-    void addEntryAction(const QString& caption, std::function<void(const QString& entry)> act);
+    QAction* addEntryAction(const QString& caption, std::function<void(const QString& entry)> act);
     QMenu* contextMenu() const { return m_menu; }
+    // The entry the context menu was last opened on; empty for a category.
+    QString menuEntry() const { return m_menuEntry; }
 
 signals:
     // A left click anywhere in the tree: on a node or on its empty area.

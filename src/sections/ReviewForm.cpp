@@ -8,9 +8,11 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/ListsView.h"
 #include "sections/ProgressWindow.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
+#include "sections/WordListBook.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -109,7 +111,8 @@ void ReviewForm::editSettings()
 {
     if (!m_store || !m_session)
         return;
-    ReviewSettingsDialog dialog(m_session->content().categories(), m_store->settings(), this);
+    ReviewSettingsDialog dialog(m_session->content().categories(), m_store->settings(), this,
+                                m_book ? m_book->lists().lists() : QList<WordListInfo>{});
     if (dialog.exec() == QDialog::Accepted)
         applySettings(dialog.settings());
 }
@@ -194,6 +197,8 @@ void ReviewForm::showMode(Mode mode)
     ui.lblNothing->setVisible(overview && m_store && m_session && m_session->dueCount() == 0);
     ui.btnBackup->setEnabled(m_store != nullptr);
     ui.btnSettings->setEnabled(m_store != nullptr);
+    if (m_btnLists)
+        m_btnLists->setVisible(overview);
     m_btnProgress->setVisible(overview);
     m_btnProgress->setEnabled(m_store != nullptr);
 
@@ -239,7 +244,8 @@ void ReviewForm::showOverview()
     setCaption(ui.lblCounts, line(QStringLiteral("Sign \u2192 word"), Direction::SignToWord) + QLatin1Char('\n') +
                                  line(QStringLiteral("Word \u2192 sign"), Direction::WordToSign) + QLatin1Char('\n') +
                                  QStringLiteral("New cards today: %1").arg(newToday));
-    const bool noCategories = m_store && m_store->settings().categories.isEmpty();
+    const bool noCategories =
+        m_store && m_store->settings().categories.isEmpty() && m_store->settings().lists.isEmpty();
     setCaption(ui.lblNothing, noCategories && !queue.nextReview
                                   ? QStringLiteral("Nothing to review. Choose the categories to learn from in Settings.")
                                   : nextReviewText(queue.nextReview));
@@ -339,6 +345,8 @@ void ReviewForm::nextCard()
 
 void ReviewForm::undo()
 {
+    if (m_listsView && m_listsView->isVisible())
+        return m_listsView->undoDelete();
     if (!m_session || !m_session->undo())
         return;
     if (m_session->current())
@@ -364,6 +372,8 @@ void ReviewForm::endSession()
         return;
     releaseClip();
     m_session->endCard();
+    if (m_session->reviewingList())
+        m_session->endListReview();
     showMode(Mode::Overview);
     refresh();
     ui.btnStartSignToWord->setFocus(Qt::OtherFocusReason);

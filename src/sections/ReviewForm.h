@@ -22,6 +22,9 @@
 class LearnerStore;
 class ProgressWindow;
 struct LearnerSettings;
+class ListsView;
+class QPushButton;
+class WordListBook;
 class QShortcut;
 class QTimer;
 
@@ -64,6 +67,15 @@ public:
     void showProgress();
     ProgressWindow* progressWindow() const;
 
+    // The learner's word lists (ReviewFormLists.cpp): a "Lists" button on
+    // the overview opens the Lists view; a list's review is a session of its
+    // words, due or not.
+    void setWordLists(WordListBook& book);
+    void openLists();
+    void reviewList(const QStringList& words, Direction direction);
+    ListsView* listsView() const { return m_listsView; }
+    QPushButton* listsButton() const { return m_btnLists; }
+
 signals:
     void dueCountChanged(int count);
 
@@ -96,6 +108,9 @@ private:
     QShortcut* m_spaceKey = nullptr;
     QShortcut* m_nextKey = nullptr;
     QTimer* m_refreshTimer = nullptr;
+    WordListBook* m_book = nullptr;
+    ListsView* m_listsView = nullptr;
+    QPushButton* m_btnLists = nullptr;
 
     // The Progress window and the overview's button that opens it.
     void addProgressButton();

@@ -2,6 +2,7 @@
 
 #include "content/TestTables.h"
 #include "learner/ReviewIntervalText.h"
+#include "learner/WordLists.h"
 #include "platform/Seams.h"
 #include "sections/QuestionDraw.h"
 
@@ -29,7 +30,26 @@ ReviewSession::ReviewSession(LearnerStore* store, QList<RangeRecord> ranges, QLi
 
 void ReviewSession::refresh()
 {
-    m_queue = m_store ? buildReviewQueue(*m_store, m_content, now()) : ReviewQueue{};
+    ReviewQueue day;
+    if (m_store)
+        day = buildReviewQueue(*m_store, m_content, now(), WordLists(*m_store).words(m_store->settings().lists));
+    m_dueCount = int(day.entries.size());
+    m_queue = m_listWords ? buildListQueue(m_content, *m_listWords, m_listDone) : std::move(day);
+}
+
+void ReviewSession::reviewList(const QStringList& words)
+{
+    m_listWords = words;
+    m_listDone.clear();
+    m_current.reset();
+    refresh();
+}
+
+void ReviewSession::endListReview()
+{
+    m_listWords.reset();
+    m_listDone.clear();
+    refresh();
 }
 
 bool ReviewSession::next(Direction direction)
@@ -121,6 +141,7 @@ void ReviewSession::rate(Rating rating)
         m_store->rate(m_current->word, m_current->direction, rating, now());
     m_current->answered = true;
     m_lastRated = m_current;
+    m_listDone.insert({m_current->word, int(m_current->direction)});
     refresh();
 }
 
@@ -129,6 +150,7 @@ bool ReviewSession::undo()
     if (!m_store || !m_store->undoLastRating())
         return false;
     if (m_lastRated) {
+        m_listDone.remove({m_lastRated->word, int(m_lastRated->direction)});
         m_current = m_lastRated;
         m_current->answered = false;
         m_current->shownAt = now();
@@ -144,6 +166,7 @@ void ReviewSession::suspendCurrent()
         return;
     if (m_store)
         m_store->setSuspended(m_current->word, m_current->direction, true);
+    m_listDone.insert({m_current->word, int(m_current->direction)});
     m_current.reset();
     refresh();
 }

@@ -50,8 +50,15 @@ public:
     // another day).
     void refresh();
     const ReviewQueue& queue() const { return m_queue; }
-    // Cards to study now in both directions.
-    int dueCount() const { return int(m_queue.entries.size()); }
+    // The day's cards to study now in both directions (also while a list
+    // is reviewed).
+    int dueCount() const { return m_dueCount; }
+
+    // A review of a word list instead of the day's queue: each word once in
+    // each direction, due or not, rated as usual; until endListReview().
+    void reviewList(const QStringList& words);
+    void endListReview();
+    bool reviewingList() const { return m_listWords.has_value(); }
 
     // Shows the next card in `direction`; false when none is left.
     bool next(Direction direction);
@@ -82,4 +89,7 @@ private:
     ReviewQueue m_queue;
     std::optional<Card> m_current;
     std::optional<Card> m_lastRated;
+    int m_dueCount = 0;
+    std::optional<QStringList> m_listWords;
+    QSet<QPair<QString, int>> m_listDone;  // word and direction
 };

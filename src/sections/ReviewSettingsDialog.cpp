@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -16,17 +17,19 @@ namespace {
 constexpr int kMostNewCards = 999;
 constexpr int kMostReviews = 9999;
 constexpr const char* kCategoryProperty = "category";
+constexpr const char* kListProperty = "listId";
 }  // namespace
 
 ReviewSettingsDialog::ReviewSettingsDialog(const QStringList& categoriesInTreeOrder, const LearnerSettings& current,
-                                           QWidget* parent)
+                                           QWidget* parent, const QList<WordListInfo>& lists)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgReviewSettings"));
     setWindowTitle(QStringLiteral("Review settings"));
     setAccessibleName(windowTitle());
 
-    auto* categoryGroup = new QGroupBox(QStringLiteral("Categories to learn from"));
+    auto* categoryGroup = new QGroupBox(lists.isEmpty() ? QStringLiteral("Categories to learn from")
+                                                        : QStringLiteral("Categories and lists to learn from"));
     categoryGroup->setAccessibleName(categoryGroup->title());
     auto* categoryList = new QWidget;
     auto* categoryLayout = new QVBoxLayout(categoryList);
@@ -42,6 +45,21 @@ ReviewSettingsDialog::ReviewSettingsDialog(const QStringList& categoriesInTreeOr
     for (const QString& category : current.categories)
         if (!categoriesInTreeOrder.contains(category))
             m_absentCategories.append(category);
+    if (!lists.isEmpty()) {
+        auto* heading = new QLabel(QStringLiteral("Word lists:"));
+        categoryLayout->addWidget(heading);
+    }
+    for (const WordListInfo& list : lists) {
+        auto* box = new QCheckBox(QString(list.name).replace(QLatin1Char('&'), QStringLiteral("&&")) +
+                                  QStringLiteral(" (%1)").arg(list.wordCount));
+        box->setObjectName(QStringLiteral("chkList"));
+        box->setProperty(kListProperty, list.id);
+        box->setAccessibleName(QStringLiteral("List %1").arg(list.name));
+        box->setAccessibleDescription(QStringLiteral("Learn new cards from this word list"));
+        box->setChecked(current.lists.contains(list.id));
+        categoryLayout->addWidget(box);
+        m_lists.append(box);
+    }
     categoryLayout->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setWidget(categoryList);
@@ -95,6 +113,9 @@ LearnerSettings ReviewSettingsDialog::settings() const
         if (box->isChecked())
             chosen.categories.append(box->property(kCategoryProperty).toString());
     chosen.categories += m_absentCategories;
+    for (QCheckBox* box : m_lists)
+        if (box->isChecked())
+            chosen.lists.append(box->property(kListProperty).toLongLong());
     chosen.newCardsPerDay = m_newCards->value();
     chosen.reviewsPerDay = m_reviews->value();
     chosen.desiredRetention = m_retention->value();

@@ -67,6 +67,7 @@ TEST_F(StoreFolder, KeepsRatingsAndSettingsAcrossRuns)
     chosen.newCardsPerDay = 4;
     chosen.reviewsPerDay = 50;
     chosen.categories = {QStringLiteral("Animals"), QStringLiteral("Food \"and\" drink")};
+    chosen.lists = {3, 7};
     {
         LearnerStore store(folder());
         EXPECT_FALSE(store.takeOpenNotice());
@@ -91,11 +92,11 @@ TEST_F(StoreFolder, KeepsRatingsAndSettingsAcrossRuns)
 TEST_F(StoreFolder, SettingsOutOfRangeAreBroughtIntoRange)
 {
     LearnerStore store(folder());
-    store.saveSettings({0.5, -3, -1, {}});
+    store.saveSettings({0.5, -3, -1, {}, {}});
     EXPECT_EQ(store.settings().desiredRetention, 0.80);
     EXPECT_EQ(store.settings().newCardsPerDay, 0);
     EXPECT_EQ(store.settings().reviewsPerDay, 0);
-    store.saveSettings({0.99, 10, 200, {}});
+    store.saveSettings({0.99, 10, 200, {}, {}});
     EXPECT_EQ(store.settings().desiredRetention, 0.97);
 }
 

@@ -34,7 +34,7 @@ protected:
 
     void choose(QStringList categories, int newPerDay = 10, int reviewsPerDay = 200)
     {
-        m_store.saveSettings({0.9, newPerDay, reviewsPerDay, categories});
+        m_store.saveSettings({0.9, newPerDay, reviewsPerDay, categories, {}});
     }
 
     // A card in the Review state, due `overdue` days before noon (or after, when negative).
@@ -193,4 +193,20 @@ TEST(ReviewContent, WordsOfChosenCategoriesInTreeOrderOnce)
     EXPECT_EQ(content.wordsIn({"Animals"}), QStringList({"cat", "dog"}));
     EXPECT_TRUE(content.has("bread"));
     EXPECT_FALSE(content.has("milk"));
+}
+
+TEST_F(QueueTest, WordListsGiveNewCardsAfterTheCategoriesAndAListReviewTakesEveryWord)
+{
+    choose({"Food"}, 10);
+    m_store.rate("red", S, Rating::Easy, noon() - Minute);  // not due for days
+    const QStringList list = {"red", "milk", "not in the content", "dog"};
+    EXPECT_EQ(ofKind(buildReviewQueue(m_store, m_content, noon(), list), Kind::New),
+              QStringList({"bread", "milk", "cat", "dog", "bread", "milk", "cat", "red", "dog"}));
+
+    const ReviewQueue review = buildListQueue(m_content, list, {{"milk", int(W)}});
+    EXPECT_EQ(entries(review), (QList<std::tuple<QString, Direction, Kind>>{{"red", S, Kind::Review},
+                                                                           {"milk", S, Kind::Review},
+                                                                           {"dog", S, Kind::Review},
+                                                                           {"red", W, Kind::Review},
+                                                                           {"dog", W, Kind::Review}}));
 }

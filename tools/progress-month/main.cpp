@@ -103,7 +103,7 @@ int main(int argc, char** argv)
 
     try {
         LearnerStore store(QString::fromLocal8Bit(argv[1]));
-        store.saveSettings({0.9, NewPerDay, 200, categories.mid(0, 4)});
+        store.saveSettings({0.9, NewPerDay, 200, categories.mid(0, 4), {}});
         QRandomGenerator random(2026);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const QDate today = QDateTime::fromMSecsSinceEpoch(ReviewDay::start(now)).date();

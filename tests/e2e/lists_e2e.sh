@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# End-to-end: a word joins Favourites through the Tutor tree's context menu
+# (keys only) and shows in the Review section's Lists view.
+set -euo pipefail
+app_dir="$1"
+source "$2"
+shots="$3"
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null || true
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+use_private_folders "$app_dir"
+mkdir -p "$shots"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus_pid=$!
+start_xvfb
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/velorin-oruk-pro" &
+program_pid=$!
+main=$(wait_for_window "Velorin Oruk Pro" 742) || { echo "FAIL: no main window"; exit 1; }
+xdotool windowmove "$main" 0 0
+/usr/bin/python3 "$(dirname "$0")/lists_e2e.py" "$shots"
