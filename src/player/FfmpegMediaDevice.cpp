@@ -11,6 +11,10 @@ namespace {
 // Absorbs the rounding of a due time computed back from a frame number, so
 // that a frame is due at its own time and not a nanosecond later.
 constexpr double kFrameEpsilon = 1e-6;
+
+// Frames decoded at once during play: a fifth of a second at 25 frames a
+// second, a little over half a megabyte of 320 x 240 frames.
+constexpr int kFramesReadAhead = 5;
 }
 
 FfmpegMediaDevice::FfmpegMediaDevice(QObject* parent)
@@ -160,6 +164,7 @@ void FfmpegMediaDevice::playTick()
     }
     m_scheduledFrame = due;
     if (due > m_decoder->currentFrame()) {
+        m_decoder->readAhead(kFramesReadAhead);
         // At the end of the file decodeNext returns at once; the last frame
         // then stays until the clip's time is up.
         while (m_decoder->currentFrame() < due && m_decoder->decodeNext()) {
