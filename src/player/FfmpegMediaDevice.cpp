@@ -12,9 +12,10 @@ namespace {
 // that a frame is due at its own time and not a nanosecond later.
 constexpr double kFrameEpsilon = 1e-6;
 
-// Frames decoded at once during play: a fifth of a second at 25 frames a
-// second, a little over half a megabyte of 320 x 240 frames.
-constexpr int kFramesReadAhead = 5;
+// Frames decoded at once during play: 0.4 s at 25 frames a second, about a
+// megabyte of 320 x 240 frames, which stays in the processor's cache. Twice
+// as many no longer fit and cost more.
+constexpr int kFramesReadAhead = 10;
 }
 
 FfmpegMediaDevice::FfmpegMediaDevice(QObject* parent)
