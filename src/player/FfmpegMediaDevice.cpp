@@ -13,8 +13,8 @@ namespace {
 constexpr double kFrameEpsilon = 1e-6;
 
 // Frames decoded at once during play: 0.4 s at 25 frames a second, about a
-// megabyte of 320 x 240 frames, which stays in the processor's cache. Twice
-// as many no longer fit and cost more.
+// megabyte of 320 x 240 frames, which stays in the processor's cache. Many
+// more no longer fit and cost more.
 constexpr int kFramesReadAhead = 10;
 }
 
