@@ -99,6 +99,7 @@ void ClipDecoder::openDecoder()
     // core, on frames or slices as the codec allows), so that it keeps up;
     // frame numbers come from timestamps, so a seek stays exact.
     const bool large = std::int64_t(stream->codecpar->width) * stream->codecpar->height >= kThreadedPixels;
+    m_largeFrames = large;
     m_codec->thread_count = large ? 0 : 1;
     m_codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     const int opened = avcodec_open2(m_codec.get(), codec, nullptr);
@@ -246,7 +247,7 @@ bool ClipDecoder::decodeNext()
 
 void ClipDecoder::readAhead(int frames)
 {
-    if (!m_waiting.empty() || m_codec->thread_count != 1)
+    if (!m_waiting.empty() || m_largeFrames)
         return;
     while (static_cast<int>(m_waiting.size()) < frames && receiveFrame()) {
         FramePtr kept;

@@ -103,5 +103,6 @@ private:
     bool m_draining = false;
     bool m_seekByByte = true;
     bool m_numberByTimestamp = true;
+    bool m_largeFrames = false;
     std::int64_t m_decodedFrames = 0;
 };
