@@ -7,7 +7,7 @@
 //       `dd` with the same buffer size, both as child processes.
 // Target for both: >= 0.95 of the loop's speed. `cp`, which copies inside
 // the kernel without passing the bytes through the program, is printed as a
-// second line.
+// second line, and in (a) the loop reserving its output as deciphering does.
 //
 // Usage: bench_cipher [RUNS] [FOLDER]   (defaults: 7 runs, the temporary folder)
 
@@ -31,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -92,7 +93,7 @@ void run(const QString& program, const QStringList& arguments)
 
 // What deciphering does minus the transform: the same buffer, the same
 // unbuffered files, every byte read into the program and written out again.
-void plainLoop(const QString& from, const QString& to)
+void plainLoop(const QString& from, const QString& to, bool reserve = false)
 {
     QFile in(from);
     QFile out(to);
@@ -101,6 +102,8 @@ void plainLoop(const QString& from, const QString& to)
         std::fprintf(stderr, "plain loop: cannot open the files\n");
         std::exit(1);
     }
+    if (reserve)
+        (void)::fallocate(out.handle(), FALLOC_FL_KEEP_SIZE, 0, in.size());
     // Page-aligned, as the cipher's own buffer is.
     std::unique_ptr<char, decltype(&std::free)> buffer(
         static_cast<char*>(std::aligned_alloc(4096, BlockFraming::ChunkBytes)), &std::free);
@@ -161,7 +164,9 @@ void report(const std::vector<Line>& lines, qint64 size)
         const char* what = cpu ? "CPU time" : "wall time";
         std::printf("  speed ratio by %-9s deciphering / %s: %.2f  target >= 0.95: %s\n", what, lines[1].name,
                     ratio(1, cpu), ratio(1, cpu) >= 0.95 ? "met" : "NOT met");
-        std::printf("  speed ratio by %-9s deciphering / cp (second line): %.2f\n", what, ratio(2, cpu));
+        for (size_t other = 2; other < lines.size(); ++other)
+            std::printf("  speed ratio by %-9s deciphering / %s (second line): %.2f\n", what, lines[other].name,
+                        ratio(int(other), cpu));
     }
 }
 
@@ -203,6 +208,9 @@ int main(int argc, char** argv)
         {"DecryptContentFile", [&] { DecryptContentFile(passphrase, clip, output); }, {}, {}},
         {"plain read/write loop", [&] { plainLoop(clip, output); }, {}, {}},
         {"cp", [&] { run("cp", {clip, output}); }, {}, {}},
+        // Deciphering reserves its output's blocks before writing; the loop
+        // doing the same shows what the transform itself costs.
+        {"loop, output reserved", [&] { plainLoop(clip, output, true); }, {}, {}},
     };
     measure(inProcess, runs, output);
     std::printf("(a) in this process, %lld MiB:\n", small / kMiB);

@@ -36,7 +36,8 @@
 // The floor depends on the platform: run it once with DISPLAY set (a real X
 // server, such as Xvfb) as well as offscreen.
 //
-// Usage: bench_player [RUNS]   (default 9; runs offscreen without a display)
+// Usage: bench_player [RUNS] [CASES]   (default 9 runs and every case, such
+// as "bf" for (b) and (f); runs offscreen without a display)
 
 #include "ClipWriter.h"
 #include "content/DecryptContentFile.h"
@@ -68,6 +69,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sys/resource.h>
 #include <vector>
@@ -312,6 +314,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     av_log_set_level(AV_LOG_ERROR);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const QString cases = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("abcdef");
+    const auto wanted = [&cases](const char* letters) {
+        return std::any_of(letters, letters + std::strlen(letters), [&cases](char c) { return cases.contains(QLatin1Char(c)); });
+    };
     setWaitFunction([](int) {});
 
     QTemporaryDir folder;
@@ -333,7 +339,7 @@ int main(int argc, char** argv)
     (void)QTest::qWaitForWindowExposed(&panel);
 
     // (a) decipher + open + first frame drawn.
-    {
+    if (wanted("a")) {
         std::vector<double> decipher, open, draw, total;
         FfmpegMediaDevice device;
         for (int run = 0; run < runs + 1; ++run) {
@@ -362,7 +368,7 @@ int main(int argc, char** argv)
     }
 
     // (b) CPU time: play to the end against a plain decode loop.
-    {
+    if (wanted("b")) {
         std::vector<double> play, decode, wall, command, floor;
         for (int run = 0; run < runs; ++run) {
             command.push_back(ffmpegCommandCpuMs(plainClip));
@@ -396,7 +402,7 @@ int main(int argc, char** argv)
     }
 
     // (c) one slow-play step against one frame's decoding.
-    {
+    if (wanted("c")) {
         TempFileList tempFiles;
         auto ownDevice = std::make_unique<FfmpegMediaDevice>();
         FfmpegMediaDevice& device = *ownDevice;
@@ -447,7 +453,7 @@ int main(int argc, char** argv)
     // (d) mirror and speed against plain play, per shown frame. The player
     // of (c) took its clip away with its temporary files: a copy plays here.
     // The three ways take turns in each run, each starting first in turn.
-    {
+    if (wanted("de")) {
         const QString clip = folder.filePath("book-again.mpg");
         writeClip(clip, {320, 240, kFramesPerSecond, ClipSpec::Codec::Mpeg1}, kFrames, drawSignFrame);
         struct Way {
@@ -527,7 +533,7 @@ int main(int argc, char** argv)
     }
 
     // (f) high definition, as a word in the Tutor's panel.
-    {
+    if (wanted("f")) {
         const QString hdClip = folder.filePath("hd.mp4");
         const double made = ffmpegCpuMs({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", "4", "-c:v",
                                          "libx264", "-pix_fmt", "yuv420p", "-y", hdClip});

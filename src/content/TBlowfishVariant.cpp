@@ -14,6 +14,10 @@
 
 #include <cstring>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
+
 TBlowfishVariant::TBlowfishVariant(QObject* parent)
     : TSymmetricCipher(parent)
 {
@@ -104,6 +108,24 @@ quint64 TBlowfishVariant::blockMask() const
     return quint64(X0()) | (quint64(X1()) << 32);
 }
 
+namespace {
+// Reserves the output's blocks in one step before it is written: ext4 then
+// skips reserving and mapping every page as it is written, about a quarter
+// of the kernel's time for a large file. The size is left alone, so a failure
+// part-way leaves what was written, as before. Only a hint: where the file
+// system cannot reserve, the writes report any real failure themselves.
+void reserveOutput(QFile& out, qint64 bytes)
+{
+#if defined(__linux__)
+    if (bytes > 0)
+        (void)::fallocate(out.handle(), FALLOC_FL_KEEP_SIZE, 0, bytes);
+#else
+    Q_UNUSED(out);
+    Q_UNUSED(bytes);
+#endif
+}
+}
+
 void TBlowfishVariant::runFile(const QString& inFileName, const QString& outFileName, FileDirection direction)
 {
     QFile in(inFileName);
@@ -120,6 +142,9 @@ void TBlowfishVariant::runFile(const QString& inFileName, const QString& outFile
         createPrivateFileForWriting(out, QIODevice::Unbuffered);
     else
         createFileForWriting(out, QIODevice::Unbuffered);
+    // Deciphering writes whole blocks but the last, which holds at most 7 bytes.
+    const qint64 whole = in.size() / 8 * 8;
+    reserveOutput(out, direction == FileDirection::Encipher ? whole + 8 : whole - 8);
     try {
         if (direction == FileDirection::Encipher)
             EncipherStream(in, out);

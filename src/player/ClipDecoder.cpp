@@ -99,6 +99,7 @@ void ClipDecoder::openDecoder()
     // core, on frames or slices as the codec allows), so that it keeps up;
     // frame numbers come from timestamps, so a seek stays exact.
     const bool large = std::int64_t(stream->codecpar->width) * stream->codecpar->height >= kThreadedPixels;
+    m_largeFrames = large;
     m_codec->thread_count = large ? 0 : 1;
     m_codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     const int opened = avcodec_open2(m_codec.get(), codec, nullptr);
@@ -178,6 +179,12 @@ void ClipDecoder::rewindTo(const KeyFrame& key)
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
     m_currentFrame = -1;
+    m_lastDecoded = -1;
+    for (WaitingFrame& waiting : m_waiting) {
+        av_frame_unref(waiting.frame.get());
+        m_spareFrames.push_back(std::move(waiting.frame));
+    }
+    m_waiting.clear();
 }
 
 bool ClipDecoder::readPacket()
@@ -191,16 +198,16 @@ bool ClipDecoder::readPacket()
     }
 }
 
-bool ClipDecoder::decodeNext()
+// The next frame out of the codec into m_scratch, fed with packets as it
+// asks for them.
+bool ClipDecoder::receiveFrame()
 {
     for (;;) {
         const int received = avcodec_receive_frame(m_codec.get(), m_scratch.get());
         if (received == 0) {
             const std::int64_t timestamp = m_scratch->best_effort_timestamp;
-            m_currentFrame = !m_numberByTimestamp || timestamp == AV_NOPTS_VALUE ? m_currentFrame + 1
-                                                                                : frameNumberOf(timestamp);
-            av_frame_unref(m_frame.get());
-            av_frame_move_ref(m_frame.get(), m_scratch.get());
+            m_lastDecoded = !m_numberByTimestamp || timestamp == AV_NOPTS_VALUE ? m_lastDecoded + 1
+                                                                               : frameNumberOf(timestamp);
             ++m_decodedFrames;
             return true;
         }
@@ -216,6 +223,44 @@ bool ClipDecoder::decodeNext()
         // picture it can use.
         avcodec_send_packet(m_codec.get(), m_packet.get());
         av_packet_unref(m_packet.get());
+    }
+}
+
+bool ClipDecoder::decodeNext()
+{
+    if (!m_waiting.empty()) {
+        WaitingFrame& next = m_waiting.front();
+        av_frame_unref(m_frame.get());
+        av_frame_move_ref(m_frame.get(), next.frame.get());
+        m_currentFrame = next.number;
+        m_spareFrames.push_back(std::move(next.frame));
+        m_waiting.pop_front();
+        return true;
+    }
+    if (!receiveFrame())
+        return false;
+    av_frame_unref(m_frame.get());
+    av_frame_move_ref(m_frame.get(), m_scratch.get());
+    m_currentFrame = m_lastDecoded;
+    return true;
+}
+
+void ClipDecoder::readAhead(int frames)
+{
+    if (!m_waiting.empty() || m_largeFrames)
+        return;
+    while (static_cast<int>(m_waiting.size()) < frames && receiveFrame()) {
+        FramePtr kept;
+        if (m_spareFrames.empty()) {
+            kept.reset(av_frame_alloc());
+            if (!kept)
+                fail(QStringLiteral("Out of memory while playing the clip \"%1\".").arg(m_fileName));
+        } else {
+            kept = std::move(m_spareFrames.back());
+            m_spareFrames.pop_back();
+        }
+        av_frame_move_ref(kept.get(), m_scratch.get());
+        m_waiting.push_back({std::move(kept), m_lastDecoded});
     }
 }
 

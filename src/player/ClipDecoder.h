@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
     // Decodes the next frame in display order. False at the end of the clip;
     // the current frame then stays what it was.
     bool decodeNext();
+    // When no frame is kept waiting, decodes up to `frames` of the next ones
+    // at once and keeps them for decodeNext. Played one per wake, a frame
+    // finds the decoder's code and tables gone from the caches; a few at a
+    // time pay that once. Large frames, which decode on threads that already
+    // work ahead, are not kept.
+    void readAhead(int frames);
     // Makes `frame` (clamped to the clip) the current frame, exactly. Moving
     // forward by a few frames reads on without going back to a key frame.
     void seekTo(int frame);
@@ -67,6 +74,7 @@ private:
     void scanPackets();
     void rewindTo(const KeyFrame& key);
     bool readPacket();
+    bool receiveFrame();
     int frameNumberOf(std::int64_t timestamp) const;
     const KeyFrame& keyFrameFor(int frame) const;
 
@@ -76,6 +84,12 @@ private:
     PacketPtr m_packet;
     FramePtr m_scratch;
     FramePtr m_frame;
+    struct WaitingFrame {
+        FramePtr frame;
+        int number;
+    };
+    std::deque<WaitingFrame> m_waiting;
+    std::vector<FramePtr> m_spareFrames;
     int m_streamIndex = -1;
     double m_timeBase = 0;
     std::int64_t m_startTimestamp = 0;
@@ -84,8 +98,11 @@ private:
     int m_frameCount = 0;
     std::vector<KeyFrame> m_keyFrames;
     int m_currentFrame = -1;
+    // The number of the last frame out of the codec, waiting or current.
+    int m_lastDecoded = -1;
     bool m_draining = false;
     bool m_seekByByte = true;
     bool m_numberByTimestamp = true;
+    bool m_largeFrames = false;
     std::int64_t m_decodedFrames = 0;
 };

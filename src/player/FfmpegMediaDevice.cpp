@@ -11,6 +11,11 @@ namespace {
 // Absorbs the rounding of a due time computed back from a frame number, so
 // that a frame is due at its own time and not a nanosecond later.
 constexpr double kFrameEpsilon = 1e-6;
+
+// Frames decoded at once during play: 0.4 s at 25 frames a second, about a
+// megabyte of 320 x 240 frames, which stays in the processor's cache. Many
+// more no longer fit and cost more.
+constexpr int kFramesReadAhead = 10;
 }
 
 FfmpegMediaDevice::FfmpegMediaDevice(QObject* parent)
@@ -160,6 +165,7 @@ void FfmpegMediaDevice::playTick()
     }
     m_scheduledFrame = due;
     if (due > m_decoder->currentFrame()) {
+        m_decoder->readAhead(kFramesReadAhead);
         // At the end of the file decodeNext returns at once; the last frame
         // then stays until the clip's time is up.
         while (m_decoder->currentFrame() < due && m_decoder->decodeNext()) {

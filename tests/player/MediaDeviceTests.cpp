@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "player/ClipDecoder.h"
 #include "player/FfmpegMediaDevice.h"
+#include "player/FrameConverter.h"
 #include "player/VideoSurface.h"
 
 #include <QPaintEvent>
@@ -106,6 +107,35 @@ TEST_F(MediaDeviceTest, SteppingForwardDecodesOneFrameAStep)
             EXPECT_EQ(device.decoder()->decodedFrames() - before, 1) << c.name << " step to " << frame;
             EXPECT_EQ(ReadFrameNumber(device.currentFrameImage()), frame) << c.name;
         }
+    }
+}
+
+// Frames decoded ahead wait in order with their own numbers; a seek past
+// them reads on, one before them throws them away; the end keeps the last.
+TEST_F(MediaDeviceTest, FramesReadAheadKeepTheirNumbersThroughStepsAndSeeks)
+{
+    for (const ClipCase& c : {kClips[0], kClips[2]}) {
+        auto decoder = ClipDecoder::open(clip(c));
+        FrameConverter converter;
+        const auto shown = [&] { return ReadFrameNumber(converter.convert(decoder->frame(), decoder->displaySize())); };
+        decoder->readAhead(5);
+        const auto afterReadAhead = decoder->decodedFrames();
+        ASSERT_TRUE(decoder->decodeNext());
+        EXPECT_EQ(decoder->decodedFrames(), afterReadAhead) << c.name << ": the frame was waiting";
+        EXPECT_EQ(decoder->currentFrame(), 1) << c.name;
+        EXPECT_EQ(shown(), 1) << c.name;
+        // Onto a waiting frame, back behind the waiting ones, then read ahead
+        // again and past what waits.
+        for (const int target : {3, 2, 4, c.frameCount - 2, 1}) {
+            decoder->seekTo(target);
+            EXPECT_EQ(decoder->currentFrame(), target) << c.name;
+            EXPECT_EQ(shown(), target) << c.name << " after a seek to " << target;
+            decoder->readAhead(5);
+        }
+        decoder->seekTo(c.frameCount - 1);
+        decoder->readAhead(5);
+        EXPECT_FALSE(decoder->decodeNext()) << c.name;
+        EXPECT_EQ(shown(), c.frameCount - 1) << c.name;
     }
 }
 
