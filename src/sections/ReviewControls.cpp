@@ -1,11 +1,13 @@
 #include "sections/ReviewControls.h"
 
 #include "sections/AccessibleText.h"
+#include "sections/ChoicePanel.h"
 #include "sections/Look.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 
 namespace {
@@ -61,12 +63,10 @@ void ReviewControls::setupUi(QWidget* form, const VideoPanelMaker& makeVideoPane
     lblPrompt->setFont(prompt);
     lblResult = makeLabel(form, "lblResult", QRect(20, 136, 340, 24), QStringLiteral("Whether the answer was right"));
 
-    for (int place = 0; place < kChoiceCount; ++place) {
-        choices[place] = makeButton(form, "btnChoice", QRect(20, 180 + place * 34, 340, 30), QString(),
-                                    QStringLiteral("Choose this word (key %1)").arg(place + 1));
-        choices[place]->setObjectName(QStringLiteral("btnChoice%1").arg(place + 1));
-        choices[place]->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
-    }
+    rdgChoices = new ChoicePanel(QStringLiteral("rdgChoices"), QRect(20, 170, 232, 145), form);
+    choices = rdgChoices->choices();
+    for (int place = 0; place < kChoiceCount; ++place)
+        choices[place]->setToolTip(QStringLiteral("Choose this word (key %1)").arg(place + 1));
     btnShowSign = makeButton(form, "btnShowSign", QRect(20, 180, 340, 30), QStringLiteral("Show sign (Space)"),
                              QStringLiteral("Play the sign of the word"));
     for (int index = 0; index < 4; ++index) {
@@ -103,13 +103,6 @@ void ReviewControls::setupUi(QWidget* form, const VideoPanelMaker& makeVideoPane
                               btnReplay, btnSlow};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-void ReviewControls::showChoice(int place, const QString& word)
-{
-    const QString caption = QStringLiteral("%1  %2").arg(place + 1).arg(word);
-    choices[place]->setText(caption);
-    setAccessibleTexts(choices[place], caption);
 }
 
 void ReviewControls::showRating(int index, const QString& interval)

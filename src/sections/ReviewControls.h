@@ -3,18 +3,21 @@
 // hints and accessible names. Nothing is connected here: the form connects
 // them and shows the ones its mode needs.
 
+#include "sections/ChoicePanel.h"
+
 #include <array>
 #include <functional>
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QRect;
 class QString;
 class QWidget;
 
 class ReviewControls {
 public:
-    static constexpr int kChoiceCount = 4;
+    static constexpr int kChoiceCount = ChoicePanel::kChoiceCount;
     using VideoPanelMaker = std::function<QWidget*(const QString& name, const QRect& place)>;
     void setupUi(QWidget* form, const VideoPanelMaker& makeVideoPanel);
 
@@ -33,7 +36,8 @@ public:
     QPushButton* btnSlow = nullptr;
     QLabel* lblPrompt = nullptr;
     QLabel* lblResult = nullptr;
-    std::array<QPushButton*, kChoiceCount> choices{};
+    ChoicePanel* rdgChoices = nullptr;
+    std::array<QRadioButton*, kChoiceCount> choices{};
     QPushButton* btnShowSign = nullptr;
     std::array<QPushButton*, 4> ratings{};
     QPushButton* btnNext = nullptr;
@@ -41,8 +45,6 @@ public:
     QPushButton* btnKnow = nullptr;
     QPushButton* btnEnd = nullptr;
 
-    // A choice button's caption with its key ("1  house").
-    void showChoice(int place, const QString& word);
     // A rating button's caption with its interval ("Good\n3 d").
     void showRating(int index, const QString& interval);
     static QString ratingName(int index);

@@ -11,6 +11,7 @@
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
 
@@ -55,8 +57,7 @@ void ReviewForm::connectControls()
 {
     connect(ui.btnStartSignToWord, &QPushButton::clicked, this, [this] { start(Direction::SignToWord); });
     connect(ui.btnStartWordToSign, &QPushButton::clicked, this, [this] { start(Direction::WordToSign); });
-    for (int place = 0; place < ReviewControls::kChoiceCount; ++place)
-        connect(ui.choices[place], &QPushButton::clicked, this, [this, place] { choose(place); });
+    connect(ui.rdgChoices->group(), &QButtonGroup::idClicked, this, &ReviewForm::choose);
     for (int index = 0; index < 4; ++index)
         connect(ui.ratings[index], &QPushButton::clicked, this, [this, index] { rate(index); });
     connect(ui.btnShowSign, &QPushButton::clicked, this, &ReviewForm::showSign);
@@ -195,10 +196,8 @@ void ReviewForm::showMode(Mode mode)
 
     ui.lblPrompt->setVisible(!overview);
     ui.lblResult->setVisible(mode == Mode::Answered);
-    for (QPushButton* choice : ui.choices)
-        choice->setVisible(signToWord);
-    for (QPushButton* choice : ui.choices)
-        choice->setEnabled(asking);
+    ui.rdgChoices->setVisible(signToWord);
+    ui.rdgChoices->setEnabled(asking);
     ui.btnShowSign->setVisible(wordToSign && asking);
     for (QPushButton* rating : ui.ratings)
         rating->setVisible(wordToSign && asking);
@@ -261,8 +260,7 @@ void ReviewForm::showCard()
     showMode(Mode::Asking);
     if (card.direction == Direction::SignToWord) {
         setCaption(ui.lblPrompt, QStringLiteral("Which word is signed?"));
-        for (int place = 0; place < ReviewControls::kChoiceCount; ++place)
-            ui.showChoice(place, card.choices[place]);
+        ui.rdgChoices->showChoices(card.choices);
         playSign(false);
         ui.choices[0]->setFocus(Qt::OtherFocusReason);
     } else {
