@@ -25,7 +25,6 @@
 
 namespace {
 constexpr int kRefreshMilliseconds = 60'000;
-constexpr int kSlowPlayInterval = 150;
 
 QString nextReviewText(std::optional<qint64> next)
 {
@@ -390,7 +389,7 @@ void ReviewForm::playSign(bool slowly)
                                                ContentCatalog::clipCopyExtension());
     }
     if (slowly)
-        player.SlowPlayClip(kSlowPlayInterval, m_clipTempName, nullptr, ui.panReviewVideo);
+        player.SlowPlayClip(ClipPlayer::kStudySlowPlayInterval, m_clipTempName, nullptr, ui.panReviewVideo);
     else
         player.PlayClip(m_clipTempName, ui.panReviewVideo, nullptr);
 }
