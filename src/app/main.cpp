@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     std::exception_ptr learnerNotice;
     QString learnerProblem;
     try {
-        learnerStore = std::make_unique<LearnerStore>(LearnerStore::defaultFolder());
+        learnerStore = std::make_unique<LearnerStore>(PersonalDataFolder());
         if (std::optional<AppError> notice = learnerStore->takeOpenNotice())
             learnerNotice = std::make_exception_ptr(*notice);
     } catch (const LearnerStoreError& error) {

@@ -64,9 +64,6 @@ struct LearnerSettings {
 
 class LearnerStore {
 public:
-    // The folder for the store: $XDG_DATA_HOME/velorin-oruk-pro, or
-    // ~/.local/share/velorin-oruk-pro when XDG_DATA_HOME is unset or empty.
-    static QString defaultFolder();
     static QString fileName() { return QStringLiteral("learner.sqlite"); }
 
     // Interval fuzz is off only where a fixed schedule is wanted (tests).

@@ -313,12 +313,3 @@ TEST_F(StoreFolder, FolderThatCannotBeMadeIsAClearError)
     }
 }
 
-TEST(LearnerStoreFolder, FollowsXdgDataHome)
-{
-    const QByteArray old = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/tmp/somewhere");
-    EXPECT_EQ(LearnerStore::defaultFolder(), QStringLiteral("/tmp/somewhere/velorin-oruk-pro"));
-    qputenv("XDG_DATA_HOME", "");
-    EXPECT_EQ(LearnerStore::defaultFolder(), QDir::homePath() + QStringLiteral("/.local/share/velorin-oruk-pro"));
-    qputenv("XDG_DATA_HOME", old);
-}
