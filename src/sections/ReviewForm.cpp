@@ -8,6 +8,7 @@
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/AccessibleText.h"
+#include "sections/ReviewKeys.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -36,11 +36,14 @@ QString nextReviewText(std::optional<qint64> next)
 }
 
 ReviewForm::ReviewForm(SectionHost& host, QWidget* panel, LearnerStore* store, const QString& cannotSave)
-    : SectionForm(QStringLiteral("frmReview"), host, panel), m_store(store), m_cannotSave(cannotSave)
+    : SectionForm(QStringLiteral("frmReview"), host, panel)
+    , m_store(store)
+    , m_cannotSave(cannotSave)
+    , m_keys(new ReviewKeys(this))
 {
     ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
     connectControls();
-    createKeys();
+    connectKeys();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(kRefreshMilliseconds);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
@@ -70,25 +73,15 @@ void ReviewForm::connectControls()
     connect(ui.btnBackup, &QPushButton::clicked, this, &ReviewForm::backUp);
 }
 
-// The keys work anywhere in the section; the ones of a card only while a
-// card is shown, so that Space and Enter press the focused button otherwise.
-void ReviewForm::createKeys()
+void ReviewForm::connectKeys()
 {
-    const auto key = [this](QKeySequence keys, auto slot) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
-        return shortcut;
-    };
-    for (int index = 0; index < 4; ++index)
-        m_cardKeys.append(key(QKeySequence(Qt::Key_1 + index), [this, index] { numberKey(index); }));
-    m_cardKeys.append(key(QKeySequence(Qt::Key_R), [this] { replay(); }));
-    m_cardKeys.append(key(QKeySequence(Qt::Key_S), [this] { slowPlay(); }));
-    m_cardKeys.append(key(QKeySequence(Qt::Key_Escape), [this] { endSession(); }));
-    m_spaceKey = key(QKeySequence(Qt::Key_Space), [this] { showSign(); });
-    m_nextKey = key(QKeySequence(Qt::Key_Return), [this] { nextCard(); });
-    m_cardKeys.append(key(QKeySequence(Qt::Key_Enter), [this] { nextCard(); }));
-    key(QKeySequence(Qt::ControlModifier | Qt::Key_Z), [this] { undo(); });
+    connect(m_keys, &ReviewKeys::numberPressed, this, &ReviewForm::numberKey);
+    connect(m_keys, &ReviewKeys::replayPressed, this, &ReviewForm::replay);
+    connect(m_keys, &ReviewKeys::slowPlayPressed, this, &ReviewForm::slowPlay);
+    connect(m_keys, &ReviewKeys::endPressed, this, &ReviewForm::endSession);
+    connect(m_keys, &ReviewKeys::showSignPressed, this, &ReviewForm::showSign);
+    connect(m_keys, &ReviewKeys::nextPressed, this, &ReviewForm::nextCard);
+    connect(m_keys, &ReviewKeys::undoPressed, this, &ReviewForm::undo);
 }
 
 void ReviewForm::load()
@@ -209,10 +202,7 @@ void ReviewForm::showMode(Mode mode)
     ui.btnReplay->setVisible(!overview);
     ui.btnSlow->setVisible(!overview);
 
-    for (QShortcut* key : std::as_const(m_cardKeys))
-        key->setEnabled(!overview);
-    m_spaceKey->setEnabled(wordToSign && asking);
-    m_nextKey->setEnabled(mode == Mode::Answered);
+    m_keys->enableFor(!overview, wordToSign && asking, mode == Mode::Answered);
     if (overview)
         showOverview();
 }

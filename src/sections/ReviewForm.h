@@ -19,7 +19,7 @@
 
 class LearnerStore;
 struct LearnerSettings;
-class QShortcut;
+class ReviewKeys;
 class QTimer;
 
 class ReviewForm : public SectionForm {
@@ -69,7 +69,7 @@ private:
     enum class Mode { Overview, Asking, Answered };
 
     void connectControls();
-    void createKeys();
+    void connectKeys();
     void showMode(Mode mode);
     void showOverview();
     void showCard();
@@ -81,13 +81,11 @@ private:
     ReviewControls ui;
     LearnerStore* m_store;
     QString m_cannotSave;
+    ReviewKeys* m_keys;
     std::unique_ptr<ReviewSession> m_session;
     Mode m_mode = Mode::Overview;
     bool m_replayed = false;
     bool m_slowed = false;
     QString m_clipTempName;
-    QList<QShortcut*> m_cardKeys;
-    QShortcut* m_spaceKey = nullptr;
-    QShortcut* m_nextKey = nullptr;
     QTimer* m_refreshTimer = nullptr;
 };
