@@ -1,5 +1,6 @@
 #include "sections/ReviewForm.h"
 
+#include "artwork/Artwork.h"
 #include "content/ContentCatalog.h"
 #include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
@@ -41,6 +42,9 @@ ReviewForm::ReviewForm(SectionHost& host, QWidget* panel, LearnerStore* store, c
     , m_cannotSave(cannotSave)
     , m_keys(new ReviewKeys(this))
 {
+    m_overviewPicture = QPixmap::fromImage(Artwork::ReviewBackground(false));
+    m_cardPicture = QPixmap::fromImage(Artwork::ReviewBackground(true));
+    m_background = setBackground(m_overviewPicture);
     ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
     connectControls();
     connectKeys();
@@ -177,10 +181,10 @@ void ReviewForm::showMode(Mode mode)
     const bool wordToSign = card && card->direction == Direction::WordToSign;
     const bool asking = mode == Mode::Asking;
 
-    for (QWidget* control : {static_cast<QWidget*>(ui.lblCounts), static_cast<QWidget*>(ui.btnStartSignToWord),
-                             static_cast<QWidget*>(ui.btnStartWordToSign), static_cast<QWidget*>(ui.btnSettings),
-                             static_cast<QWidget*>(ui.btnBackup)})
+    m_background->setPixmap(overview ? m_overviewPicture : m_cardPicture);
+    for (QWidget* control : std::as_const(ui.overview))
         control->setVisible(overview);
+    ui.panActions->setVisible(overview);
     ui.lblCannotSave->setVisible(overview && !m_store);
     ui.lblNothing->setVisible(overview && m_store && m_session && m_session->dueCount() == 0);
     ui.btnBackup->setEnabled(m_store != nullptr);
@@ -188,6 +192,7 @@ void ReviewForm::showMode(Mode mode)
 
     ui.lblPrompt->setVisible(!overview);
     ui.lblResult->setVisible(mode == Mode::Answered);
+    ui.lblChoose->setVisible(signToWord);
     ui.rdgChoices->setVisible(signToWord);
     ui.rdgChoices->setEnabled(asking);
     ui.btnShowSign->setVisible(wordToSign && asking);
@@ -196,7 +201,7 @@ void ReviewForm::showMode(Mode mode)
     ui.btnNext->setVisible(mode == Mode::Answered);
     ui.btnKnow->setVisible(!overview);
     ui.btnEnd->setVisible(!overview);
-    ui.btnUndo->setVisible(true);
+    ui.btnUndo->setVisible(!overview);
     ui.btnUndo->setEnabled(m_store && m_store->canUndo());
     ui.panReviewVideo->setVisible(!overview);
     ui.btnReplay->setVisible(!overview);
@@ -212,17 +217,17 @@ void ReviewForm::showOverview()
     if (!m_session)
         return;
     const ReviewQueue& queue = m_session->queue();
-    const auto line = [&queue](const QString& name, Direction direction) {
-        return QStringLiteral("%1: %2 due, %3 of them new")
-            .arg(name)
-            .arg(queue.count(direction))
-            .arg(queue.count(direction, QueueEntry::Kind::New));
-    };
+    for (Direction direction : {Direction::SignToWord, Direction::WordToSign}) {
+        const int index = direction == Direction::SignToWord ? 0 : 1;
+        const int due = queue.count(direction);
+        const int fresh = queue.count(direction, QueueEntry::Kind::New);
+        setCaption(ui.lblDue[index], QStringLiteral("%1 due").arg(due));
+        setCaption(ui.lblDueDetail[index], due == 0 ? QStringLiteral("Nothing due in this direction now.")
+                                                    : QStringLiteral("%1 new, %2 to review").arg(fresh).arg(due - fresh));
+    }
     const int newToday = queue.count(Direction::SignToWord, QueueEntry::Kind::New) +
                          queue.count(Direction::WordToSign, QueueEntry::Kind::New);
-    setCaption(ui.lblCounts, line(QStringLiteral("Sign \u2192 word"), Direction::SignToWord) + QLatin1Char('\n') +
-                                 line(QStringLiteral("Word \u2192 sign"), Direction::WordToSign) + QLatin1Char('\n') +
-                                 QStringLiteral("New cards today: %1").arg(newToday));
+    setCaption(ui.lblNewToday, QStringLiteral("New cards today: %1").arg(newToday));
     const bool noCategories = m_store && m_store->settings().categories.isEmpty();
     setCaption(ui.lblNothing, noCategories && !queue.nextReview
                                   ? QStringLiteral("Nothing to review. Choose the categories to learn from in Settings.")

@@ -15,10 +15,13 @@
 #include "sections/ReviewSession.h"
 #include "sections/SectionForm.h"
 
+#include <QPixmap>
+
 #include <memory>
 
 class LearnerStore;
 struct LearnerSettings;
+class QLabel;
 class ReviewKeys;
 class QTimer;
 
@@ -82,6 +85,9 @@ private:
     LearnerStore* m_store;
     QString m_cannotSave;
     ReviewKeys* m_keys;
+    QLabel* m_background = nullptr;
+    QPixmap m_overviewPicture;
+    QPixmap m_cardPicture;
     std::unique_ptr<ReviewSession> m_session;
     Mode m_mode = Mode::Overview;
     bool m_replayed = false;

@@ -72,7 +72,7 @@ TEST_F(ReviewSectionTest, SignToWordSessionRatesEachAnswerAndUndoTakesItBack)
 {
     EXPECT_TRUE(badge()->isVisible());
     EXPECT_EQ(badge()->text(), "6");
-    EXPECT_TRUE(text("lblCounts").contains("Sign \u2192 word: 3 due"));
+    EXPECT_EQ(text("lblDueSignToWord"), "3 due");
 
     button("btnStartSignToWord")->click();
     const QString first = card().word;
