@@ -63,7 +63,12 @@ void ReviewForm::connectControls()
 {
     connect(ui.btnStartSignToWord, &QPushButton::clicked, this, [this] { start(Direction::SignToWord); });
     connect(ui.btnStartWordToSign, &QPushButton::clicked, this, [this] { start(Direction::WordToSign); });
-    connect(ui.rdgChoices->group(), &QButtonGroup::idClicked, this, &ReviewForm::choose);
+    // A choice checked in any way answers: by the mouse, or by an assistive
+    // program's Toggle action, which checks the button without a click.
+    connect(ui.rdgChoices->group(), &QButtonGroup::idToggled, this, [this](int place, bool checked) {
+        if (checked)
+            choose(place);
+    });
     for (int index = 0; index < 4; ++index)
         connect(ui.ratings[index], &QPushButton::clicked, this, [this, index] { rate(index); });
     connect(ui.btnShowSign, &QPushButton::clicked, this, &ReviewForm::showSign);
