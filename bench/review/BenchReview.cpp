@@ -6,6 +6,8 @@
 // the medians and their ratio to the targets.
 //
 //   build/bench/bench_review
+//   build/bench/bench_review --fill FOLDER   (only writes such a store there,
+//                                             for the start-up bench)
 
 #include "learner/LearnerStore.h"
 #include "learner/ReviewContent.h"
@@ -151,14 +153,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir folder;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    fillStore(folder.path(), now);
-
     QList<ContentWord> words;
     for (int w = 0; w < Words; ++w)
         words.append({wordName(w), QStringLiteral("Category %1").arg(w / 100)});
     const ReviewContent content(words);
+
+    if (argc == 3 && qstrcmp(argv[1], "--fill") == 0) {
+        fillStore(QString::fromLocal8Bit(argv[2]), now);
+        LearnerStore(QString::fromLocal8Bit(argv[2])).saveSettings({0.9, 10, 200, content.categories(), {}});
+        return 0;
+    }
+
+    QTemporaryDir folder;
+    fillStore(folder.path(), now);
 
     Timings opens;
     for (int run = 0; run < Runs; ++run)

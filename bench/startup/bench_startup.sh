@@ -8,6 +8,8 @@
 #     through File, Exit and "Yes".
 #
 #   bench/startup/bench_startup.sh [APPFOLDER] [RUNS]
+# Both with a learner store of 10,000 words in both directions and 200,000
+# ratings, made by bench_review (ORUK_BENCH_REVIEW, else build/bench/bench_review).
 # With ORUK_BENCH_SHOTS=FOLDER it saves screenshots of the session there.
 # Targets: at most 200 ms beyond the splash, at most 150 MB peak.
 set -euo pipefail
@@ -23,6 +25,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+filler="${ORUK_BENCH_REVIEW:-$root/build/bench/bench_review}"
+[ -x "$filler" ] || { echo "no $filler to make the learner store (build the bench_review target)" >&2; exit 1; }
+"$filler" --fill "$work/data/velorin-oruk-pro"
+echo "learner store: $(du -m "$work/data/velorin-oruk-pro/learner.sqlite" | cut -f1) MB"
 start_xvfb
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
@@ -35,7 +41,8 @@ start_program() {
   chmod 700 "$work/runtime"
   local started shown id w
   started=$(now_ms)
-  TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" "$work/app/velorin-oruk-pro" >/dev/null 2>&1 &
+  TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
+    "$work/app/velorin-oruk-pro" >/dev/null 2>&1 &
   program_pid=$!
   main_window=""
   for _ in $(seq 1 3000); do
@@ -70,8 +77,9 @@ for i in $(seq 1 "$runs"); do
   stop_program
 done
 total=$(printf '%s\n' "${times[@]}" | median)
-printf 'start-up to the main window: median %d ms, %d ms beyond the splash (target: at most 200 ms)\n' \
-  "$total" $(( total - 1000 ))
+beyond=$(( total - 1000 ))
+printf 'start-up to the main window: median %d ms, %d ms beyond the splash (target: at most 200 ms, ratio %s)\n' \
+  "$total" "$beyond" "$(awk -v v="$beyond" 'BEGIN { printf "%.2f", v / 200 }')"
 
 # The scripted session.
 start_program
@@ -110,5 +118,5 @@ if kill -0 "$program_pid" 2>/dev/null; then echo "the program did not leave" >&2
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
-printf 'peak memory (VmHWM): %d MB after start-up, %d MB after five words, %d MB for the whole session (target: at most 150 MB)\n' \
-  $(( after_start_kb / 1024 )) $(( after_play_kb / 1024 )) $(( peak / 1024 ))
+printf 'peak memory (VmHWM): %d MB after start-up, %d MB after five words, %d MB for the whole session (target: at most 150 MB, ratio %s)\n' \
+  $(( after_start_kb / 1024 )) $(( after_play_kb / 1024 )) $(( peak / 1024 )) "$(awk -v v="$peak" 'BEGIN { printf "%.2f", v / 1024 / 150 }')"

@@ -98,6 +98,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_testForm = new TestForm(*this, panMain);
     addSection(Section::Test, btnTest, m_testForm);
     addSection(Section::Scores, btnScore, new ScoresForm(*this, panMain));
+    if (options.awaitLearnerStore)
+        options.awaitLearnerStore(options);
     const QString cannotSave = options.learnerStore ? QString()
                                : options.learnerStoreProblem.isEmpty()
                                    ? QStringLiteral("Review progress is not kept in this run.")

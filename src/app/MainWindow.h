@@ -43,6 +43,9 @@ struct MainWindowOptions {
     // not be opened, `learnerStoreProblem` then saying why.
     LearnerStore* learnerStore = nullptr;
     QString learnerStoreProblem;
+    // When set, waits for a store still being opened and sets the two
+    // above; called just before the Review section is made.
+    std::function<void(MainWindowOptions&)> awaitLearnerStore;
 };
 
 class MainWindow : public QMainWindow, public SectionHost {

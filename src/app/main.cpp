@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 namespace {
@@ -68,25 +69,32 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("velorin-oruk-pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velorin Oruk Pro"));
 
-    // The review store: one that cannot be opened is reported once, and
-    // the program runs on without it (the Review section says so).
+    // The review store opens, with its integrity check, while the splash
+    // shows and the other sections are made. One that cannot be opened is
+    // reported once, and the program runs on without it (the Review section
+    // says so).
     std::unique_ptr<LearnerStore> learnerStore;
     std::exception_ptr learnerNotice;
     QString learnerProblem;
-    try {
-        learnerStore = std::make_unique<LearnerStore>(LearnerStore::defaultFolder());
-        if (std::optional<AppError> notice = learnerStore->takeOpenNotice())
-            learnerNotice = std::make_exception_ptr(*notice);
-    } catch (const LearnerStoreError& error) {
-        learnerNotice = std::current_exception();
-        learnerProblem = error.message();
-    }
+    std::future<void> learnerOpening = std::async(std::launch::async, [&] {
+        try {
+            learnerStore = std::make_unique<LearnerStore>(PersonalDataFolder());
+            if (std::optional<AppError> notice = learnerStore->takeOpenNotice())
+                learnerNotice = std::make_exception_ptr(*notice);
+        } catch (const LearnerStoreError& error) {
+            learnerNotice = std::current_exception();
+            learnerProblem = error.message();
+        }
+    });
 
     try {
         MainWindowOptions options;
         options.closeSplash = [&splash] { splash.reset(); };
-        options.learnerStore = learnerStore.get();
-        options.learnerStoreProblem = learnerProblem;
+        options.awaitLearnerStore = [&](MainWindowOptions& waiting) {
+            learnerOpening.get();
+            waiting.learnerStore = learnerStore.get();
+            waiting.learnerStoreProblem = learnerProblem;
+        };
         frmMain = std::make_unique<MainWindow>(std::move(options));
     } catch (const std::exception&) {
         // An error while the sections are built ends the start-up; the plain

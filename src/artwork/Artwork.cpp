@@ -83,6 +83,11 @@ QImage ReviewButton(bool pressed)
                                     pressed ? ButtonArt::Look::Pressed : ButtonArt::Look::Normal);
 }
 
+QImage ReviewBackground(bool card)
+{
+    return SceneArt::ReviewBackground(card);
+}
+
 QStringList ContentPictureNames()
 {
     QStringList names;

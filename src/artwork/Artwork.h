@@ -19,6 +19,9 @@ QImage Picture(const QString& name);
 // The Review section's banner button, normal or pressed. Drawn by the
 // program only: it is not one of the content's pictures.
 QImage ReviewButton(bool pressed);
+// The Review section's background, of its overview or of a card; drawn by
+// the program only, like the button.
+QImage ReviewBackground(bool card);
 
 // The names of every picture that ships in the content's images folder.
 QStringList ContentPictureNames();

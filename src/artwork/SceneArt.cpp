@@ -182,17 +182,22 @@ QImage About()
     return image;
 }
 
+static void SectionBase(QPainter& painter, const QRectF& all)
+{
+    QLinearGradient base(0, 0, 0, 413);
+    base.setColorAt(0.0, QColor(25, 74, 116));
+    base.setColorAt(1.0, QColor(17, 57, 92));
+    painter.fillRect(all, base);
+    Glow(painter, all, QPointF(120, -40), 420, QColor(60, 120, 175, 55));
+}
+
 QImage SectionBackground(Skin skin)
 {
     QImage image(742, 413, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF all = image.rect();
-    QLinearGradient base(0, 0, 0, 413);
-    base.setColorAt(0.0, QColor(25, 74, 116));
-    base.setColorAt(1.0, QColor(17, 57, 92));
-    painter.fillRect(all, base);
-    Glow(painter, all, QPointF(120, -40), 420, QColor(60, 120, 175, 55));
+    SectionBase(painter, all);
 
     switch (skin) {
     case Skin::Tips:
@@ -211,6 +216,28 @@ QImage SectionBackground(Skin skin)
     case Skin::Scores:
         Card(painter, QRectF(19.5, 15.5, 703, 379));
         break;
+    }
+    return image;
+}
+
+QImage ReviewBackground(bool card)
+{
+    QImage image(742, 413, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    SectionBase(painter, image.rect());
+    if (card) {
+        Card(painter, QRectF(16.5, 9.5, 426, 398));
+        Card(painter, QRectF(454.5, 24.5, 257, 232));
+        Card(painter, QRectF(454.5, 264.5, 257, 134));
+        Sunken(painter, QRectF(88.5, 82.5, 281, 216));
+    } else {
+        Watermark(painter, QPointF(700, 470), 180, -16);
+        Card(painter, QRectF(16.5, 9.5, 349, 236));
+        Card(painter, QRectF(376.5, 9.5, 349, 236));
+        Card(painter, QRectF(16.5, 255.5, 709, 143));
+        GoldRule(painter, QPointF(32, 48), 120, 1.5);
+        GoldRule(painter, QPointF(392, 48), 120, 1.5);
     }
     return image;
 }

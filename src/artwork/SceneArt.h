@@ -13,5 +13,9 @@ QImage About();
 
 enum class Skin { Tips, Tutor, Test, Scores };
 QImage SectionBackground(Skin skin);
+// The Review section's background (742 x 413): the overview's two direction
+// cards over the day's panel, or a card's video and answer panels, placed
+// as the Test's.
+QImage ReviewBackground(bool card);
 
 }

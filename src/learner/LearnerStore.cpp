@@ -181,6 +181,7 @@ StoredCard LearnerStore::rate(const QString& word, Direction direction, Rating r
     log.run();
     const qint64 logId = m_db->lastInsertId();
     transaction.commit();
+    noteCard(word, direction, card.schedule.state != CardState::New || card.suspended);
 
     m_undo.reset();
     if (source == ReviewSource::Review)
@@ -230,6 +231,8 @@ bool LearnerStore::undoLastRating()
         return false;
     writeCard(undo.before);
     transaction.commit();
+    noteCard(undo.before.word, undo.before.direction,
+             undo.before.schedule.state != CardState::New || undo.before.suspended);
     return true;
 }
 
@@ -240,6 +243,7 @@ void LearnerStore::setSuspended(const QString& word, Direction direction, bool s
     card.suspended = suspended;
     writeCard(card);
     transaction.commit();
+    noteCard(word, direction, card.schedule.state != CardState::New || card.suspended);
     m_undo.reset();
 }
 
@@ -251,6 +255,8 @@ void LearnerStore::resetWord(const QString& word)
         WHERE word = ?)sql");
     reset.bind(1, word).run();
     m_undo.reset();
+    noteCard(word, Direction::SignToWord, false);
+    noteCard(word, Direction::WordToSign, false);
 }
 
 QList<DueCard> LearnerStore::dueLearningCards(qint64 by) const
@@ -277,14 +283,39 @@ QList<DueCard> LearnerStore::dueReviewCards(qint64 before, int limit, int skip) 
     return due;
 }
 
-QSet<QString> LearnerStore::wordsNotNew(Direction direction) const
+const QSet<QString>& LearnerStore::wordsNotNew(Direction direction) const
 {
-    SqliteStatement rows(*m_db, "SELECT word FROM cards WHERE direction = ? AND (state <> 0 OR suspended <> 0)");
-    rows.bind(1, int(direction));
-    QSet<QString> words;
-    while (rows.step())
-        words.insert(rows.text(0));
-    return words;
+    const qint64 version = m_db->queryInteger("PRAGMA data_version");
+    if (version != m_wordsDataVersion) {
+        m_wordsNotNew = {};
+        m_wordsDataVersion = version;
+    }
+    std::optional<QSet<QString>>& kept = m_wordsNotNew[int(direction)];
+    if (!kept) {
+        SqliteStatement rows(*m_db, "SELECT word FROM cards WHERE direction = ? AND (state <> 0 OR suspended <> 0)");
+        rows.bind(1, int(direction));
+        QSet<QString> words;
+        while (rows.step())
+            words.insert(rows.text(0));
+        kept = std::move(words);
+    }
+    return *kept;
+}
+
+void LearnerStore::noteCard(const QString& word, Direction direction, bool notNew)
+{
+    std::optional<QSet<QString>>& kept = m_wordsNotNew[int(direction)];
+    if (!kept)
+        return;
+    if (notNew)
+        kept->insert(word);
+    else
+        kept->remove(word);
+}
+
+void LearnerStore::forgetWordsNotNew()
+{
+    m_wordsNotNew = {};
 }
 
 int LearnerStore::newCardsStudied(Direction direction, qint64 from, qint64 to) const

@@ -66,9 +66,6 @@ struct LearnerSettings {
 
 class LearnerStore {
 public:
-    // The folder for the store: $XDG_DATA_HOME/velorin-oruk-pro, or
-    // ~/.local/share/velorin-oruk-pro when XDG_DATA_HOME is unset or empty.
-    static QString defaultFolder();
     static QString fileName() { return QStringLiteral("learner.sqlite"); }
 
     // Interval fuzz is off only where a fixed schedule is wanted (tests).
@@ -121,7 +118,9 @@ public:
     // the `skip`-th on, at most `limit`.
     QList<DueCard> dueReviewCards(qint64 before, int limit, int skip = 0) const;
     // Words with a card in `direction` that is no longer new or is suspended.
-    QSet<QString> wordsNotNew(Direction direction) const;
+    // Kept between calls: this store's writes update it, another
+    // connection's commits (SQLite's data version) read it again.
+    const QSet<QString>& wordsNotNew(Direction direction) const;
     // Review-session ratings in [from, to) of cards that were new, per direction.
     int newCardsStudied(Direction direction, qint64 from, qint64 to) const;
     // Review-session ratings in [from, to) of cards in the Review state.
@@ -135,13 +134,21 @@ public:
     // SQLite's backup interface.
     void backupTo(const QString& target);
 
-    SqliteDatabase& database() { return *m_db; }
+    // Writing through it directly leaves no kept word sets behind.
+    SqliteDatabase& database()
+    {
+        forgetWordsNotNew();
+        return *m_db;
+    }
 
 private:
     void open();
     void loadSettings();
     StoredCard cardOrNew(const QString& word, Direction direction) const;
     void writeCard(const StoredCard& card);
+    // After a committed write of the card of `word` in `direction`.
+    void noteCard(const QString& word, Direction direction, bool notNew);
+    void forgetWordsNotNew();
 
     QString m_folder;
     std::unique_ptr<SqliteDatabase> m_db;
@@ -154,4 +161,6 @@ private:
         StoredCard before;
     };
     std::optional<Undo> m_undo;
+    mutable std::array<std::optional<QSet<QString>>, 2> m_wordsNotNew;
+    mutable qint64 m_wordsDataVersion = -1;
 };

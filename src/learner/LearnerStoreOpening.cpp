@@ -89,14 +89,6 @@ QString moveAside(const QString& path)
 
 } // namespace
 
-QString LearnerStore::defaultFolder()
-{
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return data + QStringLiteral("/velorin-oruk-pro");
-}
-
 QString LearnerStore::path() const
 {
     return m_folder + QLatin1Char('/') + fileName();

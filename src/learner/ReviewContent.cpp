@@ -31,6 +31,8 @@ ReviewContent ReviewContent::fromTestTables(const QList<RangeRecord>& ranges, co
 
 QStringList ReviewContent::wordsIn(const QStringList& categories) const
 {
+    if (m_wordsInKept && m_wordsInKept->first == categories)
+        return m_wordsInKept->second;
     const QSet<QString> chosen(categories.begin(), categories.end());
     QSet<QString> seen;
     QStringList result;
@@ -40,5 +42,6 @@ QStringList ReviewContent::wordsIn(const QStringList& categories) const
             result.append(entry.word);
         }
     }
+    m_wordsInKept = {categories, result};
     return result;
 }

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 struct ContentWord {
     QString word;
     QString category;
@@ -39,4 +42,7 @@ private:
     QList<ContentWord> m_words;
     QStringList m_categories;
     QHash<QString, int> m_known;  // word -> first position
+    // The last categories asked for and their words: the queue asks again
+    // for the same ones on every refresh.
+    mutable std::optional<std::pair<QStringList, QStringList>> m_wordsInKept;
 };

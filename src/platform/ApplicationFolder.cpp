@@ -65,7 +65,7 @@ ProgramFolders programFoldersFor(const QString& executableFolder)
                                     ? QDir::cleanPath(runtime)
                                     : userCacheFolder();
     return {withTrailingSlash(shared), withTrailingSlash(workingBase + '/' + kName + QStringLiteral("/plain")),
-            withTrailingSlash(baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + '/' + kName), true};
+            PersonalDataFolder(), true};
 }
 
 QString ApplicationFolder()
@@ -101,6 +101,11 @@ QString UserDataFolder()
         state.userDataMade = true;
     }
     return all.userData;
+}
+
+QString PersonalDataFolder()
+{
+    return withTrailingSlash(baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + '/' + kName);
 }
 
 bool isInstalledLayout()

@@ -11,8 +11,10 @@
 //   working    the plain copies of content made while the program runs:
 //              $XDG_RUNTIME_DIR/velorin-oruk-pro/plain, or without a runtime
 //              folder $XDG_CACHE_HOME/velorin-oruk-pro/plain; private (0700)
-//   user data  what the user keeps: scores.dat, the exception log, the
-//              learner store; $XDG_DATA_HOME/velorin-oruk-pro
+//   user data  what the user keeps: scores.dat and the exception log;
+//              $XDG_DATA_HOME/velorin-oruk-pro
+// The review progress belongs to the user in either layout and always lives
+// in the installed user data folder (PersonalDataFolder).
 // Tests point them at temporary folders.
 
 #include <QString>
@@ -36,6 +38,9 @@ QString ContentFolder();
 QString WorkingFolder();
 // Made on first use when installed.
 QString UserDataFolder();
+// $XDG_DATA_HOME/velorin-oruk-pro (~/.local/share/velorin-oruk-pro when the
+// variable is unset or relative), whatever the layout. Creates nothing.
+QString PersonalDataFolder();
 // True when content and working folders differ (an installed program).
 bool isInstalledLayout();
 

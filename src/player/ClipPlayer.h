@@ -47,6 +47,9 @@ public:
     bool hasClip() const { return m_state != State::None; }
 
     void PlayClip(const QString& fileName, QWidget* panel, TrackBar* trackBar);
+    // The frame interval of slow play in the sections that slow a sign
+    // down for study (the Tutor and the Review).
+    static constexpr int kStudySlowPlayInterval = 150;
     void SlowPlayClip(int intervalMs, const QString& fileName, TrackBar* trackBar, QWidget* panel);
     // Show `fileName` when it exists and return true; otherwise false, and
     // nothing changes. A picture that cannot be read throws AppError.

@@ -155,6 +155,9 @@ void ListsView::open()
     fillLists(currentListId() ? currentListId() : m_book.lists().favouritesId());
     show();
     raise();
+    // The section's video panel, borrowed beside the lists while they show.
+    m_videoHome = m_videoPanel->geometry();
+    m_videoPanel->setGeometry(390, 20, 330, 248);
     m_videoPanel->show();
     m_videoPanel->raise();
     lstLists->setFocus(Qt::OtherFocusReason);
@@ -168,6 +171,7 @@ void ListsView::close()
         m_host.MediaPlayer().StopClip();
     m_clipName.clear();
     m_videoPanel->hide();
+    m_videoPanel->setGeometry(m_videoHome);
     hide();
     emit closed();
 }

@@ -11,6 +11,7 @@
 
 #include "learner/LearnerStore.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -79,6 +80,7 @@ private:
 
     SectionHost& m_host;
     QWidget* m_videoPanel;
+    QRect m_videoHome;
     WordListBook& m_book;
     HasSign m_hasSign;
     QStringList m_leftOut;

@@ -1,11 +1,14 @@
 #include "sections/ReviewControls.h"
 
 #include "sections/AccessibleText.h"
+#include "sections/ChoicePanel.h"
 #include "sections/Look.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 
 namespace {
@@ -29,6 +32,16 @@ QPushButton* makeButton(QWidget* form, const char* name, const QRect& place, con
     setControlHint(button, hint, caption);
     return button;
 }
+
+void setFont(QWidget* widget, int pixelSize, bool bold)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+const QString kGoldText = QStringLiteral("color: %1;").arg(kSearchLabelColour.name());
 }
 
 QString ReviewControls::ratingName(int index)
@@ -39,65 +52,12 @@ QString ReviewControls::ratingName(int index)
 
 void ReviewControls::setupUi(QWidget* form, const VideoPanelMaker& makeVideoPanel)
 {
-    lblCounts = makeLabel(form, "lblCounts", QRect(20, 14, 340, 70), QStringLiteral("The cards to review today"));
-    QFont counts = lblCounts->font();
-    counts.setPointSize(counts.pointSize() + 1);
-    lblCounts->setFont(counts);
-    lblNothing = makeLabel(form, "lblNothing", QRect(20, 86, 340, 36), QStringLiteral("When the next review is due"));
-    lblCannotSave = makeLabel(form, "lblCannotSave", QRect(20, 86, 340, 52),
-                              QStringLiteral("Why the review cannot save"));
-    lblCannotSave->setStyleSheet(QStringLiteral("color: rgb(255, 201, 0);"));
-    btnStartSignToWord = makeButton(form, "btnStartSignToWord", QRect(20, 140, 165, 30),
-                                    QStringLiteral("Start sign \u2192 word"),
-                                    QStringLiteral("Review the due cards: see the sign, choose its word"));
-    btnStartWordToSign = makeButton(form, "btnStartWordToSign", QRect(195, 140, 165, 30),
-                                    QStringLiteral("Start word \u2192 sign"),
-                                    QStringLiteral("Review the due cards: read the word, recall its sign"));
+    createOverview(form);
+    createCard(form, makeVideoPanel);
 
-    lblPrompt = makeLabel(form, "lblPrompt", QRect(20, 96, 340, 40), QStringLiteral("The card"));
-    QFont prompt = lblPrompt->font();
-    prompt.setPointSize(prompt.pointSize() + 5);
-    prompt.setBold(true);
-    lblPrompt->setFont(prompt);
-    lblResult = makeLabel(form, "lblResult", QRect(20, 136, 340, 24), QStringLiteral("Whether the answer was right"));
-
-    for (int place = 0; place < kChoiceCount; ++place) {
-        choices[place] = makeButton(form, "btnChoice", QRect(20, 180 + place * 34, 340, 30), QString(),
-                                    QStringLiteral("Choose this word (key %1)").arg(place + 1));
-        choices[place]->setObjectName(QStringLiteral("btnChoice%1").arg(place + 1));
-        choices[place]->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
-    }
-    btnShowSign = makeButton(form, "btnShowSign", QRect(20, 180, 340, 30), QStringLiteral("Show sign (Space)"),
-                             QStringLiteral("Play the sign of the word"));
-    for (int index = 0; index < 4; ++index) {
-        ratings[index] = makeButton(form, "btnRating", QRect(20 + index * 86, 220, 82, 44), QString(),
-                                    QStringLiteral("How well you knew the sign (key %1)").arg(index + 1));
-        ratings[index]->setObjectName(QStringLiteral("btnRating") + ratingName(index));
-        showRating(index, QString());
-    }
-    btnNext = makeButton(form, "btnNext", QRect(20, 322, 165, 30), QStringLiteral("Next (Enter)"),
-                         QStringLiteral("Go on to the next card"));
-    btnKnow = makeButton(form, "btnKnow", QRect(195, 322, 165, 30), QStringLiteral("I know this sign"),
-                         QStringLiteral("Take this card out of the reviews"));
-    btnUndo = makeButton(form, "btnUndo", QRect(20, 358, 165, 30), QStringLiteral("Undo (Ctrl+Z)"),
-                         QStringLiteral("Take back the last rating"));
-    btnEnd = makeButton(form, "btnEnd", QRect(195, 358, 165, 30), QStringLiteral("End session (Esc)"),
-                        QStringLiteral("Back to the counts of due cards"));
-
-    panReviewVideo = makeVideoPanel(QStringLiteral("panReviewVideo"), QRect(390, 20, 330, 248));
-    setAccessibleTexts(panReviewVideo, QStringLiteral("Video"));
-    btnReplay = makeButton(form, "btnReplay", QRect(390, 276, 160, 30), QStringLiteral("Replay (R)"),
-                           QStringLiteral("Play the sign again"));
-    btnSlow = makeButton(form, "btnSlow", QRect(560, 276, 160, 30), QStringLiteral("Slow play (S)"),
-                         QStringLiteral("Play the sign slowly"));
-
-    btnSettings = makeButton(form, "btnSettings", QRect(20, 322, 165, 30), QStringLiteral("Settings\u2026"),
-                             QStringLiteral("Choose what and how much to review"));
-    btnBackup = makeButton(form, "btnBackup", QRect(195, 322, 165, 30), QStringLiteral("Back up progress\u2026"),
-                           QStringLiteral("Save a copy of your review progress"));
-
-    // Tab order: the overview, then the card, then the video.
-    QWidget* const order[] = {btnStartSignToWord, btnStartWordToSign, btnSettings, btnBackup, btnShowSign,
+    // Tab order: the overview, then the card's answer, then the video.
+    QWidget* const order[] = {btnStartSignToWord, btnStartWordToSign, btnLists, btnProgress, btnSettings, btnBackup,
+                              btnShowSign,
                               choices[0], choices[1], choices[2], choices[3], ratings[0], ratings[1],
                               ratings[2], ratings[3], btnNext, btnKnow, btnUndo, btnEnd, panReviewVideo,
                               btnReplay, btnSlow};
@@ -105,11 +65,119 @@ void ReviewControls::setupUi(QWidget* form, const VideoPanelMaker& makeVideoPane
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void ReviewControls::showChoice(int place, const QString& word)
+void ReviewControls::createOverview(QWidget* form)
 {
-    const QString caption = QStringLiteral("%1  %2").arg(place + 1).arg(word);
-    choices[place]->setText(caption);
-    setAccessibleTexts(choices[place], caption);
+    createDirectionCard(form, 0, 16);
+    createDirectionCard(form, 1, 376);
+
+    lblNewToday = makeLabel(form, "lblNewToday", QRect(32, 268, 680, 22), QStringLiteral("The new cards of the day"));
+    setFont(lblNewToday, 14, true);
+    lblNothing = makeLabel(form, "lblNothing", QRect(32, 294, 680, 44), QStringLiteral("When the next review is due"));
+    setFont(lblNothing, 13, false);
+    lblCannotSave = makeLabel(form, "lblCannotSave", QRect(32, 294, 680, 44),
+                              QStringLiteral("Why the review cannot save"));
+    lblCannotSave->setStyleSheet(kGoldText);
+    overview.append(lblNewToday);
+
+    panActions = new QWidget(form);
+    panActions->setObjectName(QStringLiteral("panActions"));
+    panActions->setGeometry(30, 352, 684, 34);
+    m_actions = new QHBoxLayout(panActions);
+    m_actions->setContentsMargins(0, 0, 0, 0);
+    m_actions->setSpacing(10);
+    btnLists = addAction("btnLists", QStringLiteral("Lists\u2026"), QStringLiteral("Your word lists: Favourites and your own"));
+    btnProgress = addAction("btnProgress", QStringLiteral("Progress\u2026"),
+                            QStringLiteral("Charts of your reviews, cards and tests"));
+    btnSettings = addAction("btnSettings", QStringLiteral("Settings\u2026"),
+                            QStringLiteral("Choose what and how much to review"));
+    btnBackup = addAction("btnBackup", QStringLiteral("Back up progress\u2026"),
+                          QStringLiteral("Save a copy of your review progress"));
+    m_actions->addStretch(1);
+}
+
+// The title and what the direction asks, the count due in large type, what
+// the count holds, and its Start.
+void ReviewControls::createDirectionCard(QWidget* form, int index, int left)
+{
+    const bool signToWord = index == 0;
+    const QString name = signToWord ? QStringLiteral("Sign \u2192 word") : QStringLiteral("Word \u2192 sign");
+    auto* title = makeLabel(form, "lblDirection", QRect(left + 16, 20, 318, 26), QString());
+    setCaption(title, name);
+    setFont(title, 18, true);
+    title->setStyleSheet(kGoldText);
+    auto* task = makeLabel(form, "lblDirectionTask", QRect(left + 16, 54, 318, 20), QString());
+    setCaption(task, signToWord ? QStringLiteral("Watch the sign and choose its word.")
+                                : QStringLiteral("Read the word and make its sign."));
+    lblDue[index] = makeLabel(form, signToWord ? "lblDueSignToWord" : "lblDueWordToSign",
+                              QRect(left + 16, 84, 318, 50), name + QStringLiteral(": cards due"));
+    setFont(lblDue[index], 38, true);
+    lblDueDetail[index] = makeLabel(form, signToWord ? "lblDueDetailSignToWord" : "lblDueDetailWordToSign",
+                                    QRect(left + 16, 138, 318, 40), QStringLiteral("New cards and reviews"));
+    auto* start = makeButton(form, signToWord ? "btnStartSignToWord" : "btnStartWordToSign",
+                             QRect(left + 16, 192, 150, 36), QStringLiteral("Start"),
+                             signToWord ? QStringLiteral("Review the due cards: see the sign, choose its word")
+                                        : QStringLiteral("Review the due cards: read the word, recall its sign"));
+    setFont(start, 14, true);
+    start->setAccessibleName(QStringLiteral("Start ") + name);
+    (signToWord ? btnStartSignToWord : btnStartWordToSign) = start;
+    overview += QList<QWidget*>{title, task, lblDue[index], lblDueDetail[index], start};
+}
+
+// Each action is one button more in the row, in the order added.
+QPushButton* ReviewControls::addAction(const char* name, const QString& caption, const QString& hint)
+{
+    auto* button = makeButton(panActions, name, QRect(), caption, hint);
+    button->setMinimumSize(150, 32);
+    m_actions->addWidget(button);
+    return button;
+}
+
+void ReviewControls::createCard(QWidget* form, const VideoPanelMaker& makeVideoPanel)
+{
+    // Left: what is asked over the sign, and the answer under it.
+    lblPrompt = makeLabel(form, "lblPrompt", QRect(30, 20, 398, 54), QStringLiteral("The card"));
+    lblPrompt->setAlignment(Qt::AlignCenter);
+    setFont(lblPrompt, 24, true);
+    panReviewVideo = makeVideoPanel(QStringLiteral("panReviewVideo"), QRect(92, 86, 274, 209));
+    setAccessibleTexts(panReviewVideo, QStringLiteral("Video"));
+    btnReplay = makeButton(form, "btnReplay", QRect(92, 308, 132, 30), QStringLiteral("Replay (R)"),
+                           QStringLiteral("Play the sign again"));
+    btnSlow = makeButton(form, "btnSlow", QRect(234, 308, 132, 30), QStringLiteral("Slow play (S)"),
+                         QStringLiteral("Play the sign slowly"));
+    lblResult = makeLabel(form, "lblResult", QRect(30, 348, 398, 48), QStringLiteral("Whether the answer was right"));
+    lblResult->setAlignment(Qt::AlignCenter);
+    setFont(lblResult, 16, true);
+    lblResult->setStyleSheet(kGoldText);
+
+    // Upper right: the answer, four choices as the Test's or the sign and the ratings.
+    lblChoose = makeLabel(form, "lblChoose", QRect(466, 40, 232, 52), QString());
+    lblChoose->setAlignment(Qt::AlignCenter);
+    setFont(lblChoose, 14, true);
+    setCaption(lblChoose, QStringLiteral("Choose the word (keys 1\u20134)"));
+    rdgChoices = new ChoicePanel(QStringLiteral("rdgChoices"), QRect(466, 103, 232, 145), form);
+    choices = rdgChoices->choices();
+    for (int place = 0; place < kChoiceCount; ++place)
+        choices[place]->setToolTip(QStringLiteral("Choose this word (key %1)").arg(place + 1));
+    btnShowSign = makeButton(form, "btnShowSign", QRect(466, 38, 232, 40), QStringLiteral("Show sign (Space)"),
+                             QStringLiteral("Play the sign of the word"));
+    setFont(btnShowSign, 14, true);
+    for (int index = 0; index < 4; ++index) {
+        ratings[index] = makeButton(form, "btnRating", QRect(466 + index % 2 * 120, 100 + index / 2 * 66, 112, 56),
+                                    QString(), QStringLiteral("How well you knew the sign (key %1)").arg(index + 1));
+        ratings[index]->setObjectName(QStringLiteral("btnRating") + ratingName(index));
+        showRating(index, QString());
+    }
+
+    // Lower right: on to the next card, or out of the session.
+    btnNext = makeButton(form, "btnNext", QRect(466, 276, 232, 32), QStringLiteral("Next (Enter)"),
+                         QStringLiteral("Go on to the next card"));
+    setFont(btnNext, 14, true);
+    btnKnow = makeButton(form, "btnKnow", QRect(466, 316, 113, 30), QStringLiteral("I know this sign"),
+                         QStringLiteral("Take this card out of the reviews"));
+    btnUndo = makeButton(form, "btnUndo", QRect(585, 316, 113, 30), QStringLiteral("Undo (Ctrl+Z)"),
+                         QStringLiteral("Take back the last rating"));
+    btnEnd = makeButton(form, "btnEnd", QRect(466, 354, 232, 30), QStringLiteral("End session (Esc)"),
+                        QStringLiteral("Back to the counts of due cards"));
 }
 
 void ReviewControls::showRating(int index, const QString& interval)

@@ -1,5 +1,6 @@
 #include "sections/ReviewForm.h"
 
+#include "artwork/Artwork.h"
 #include "content/ContentCatalog.h"
 #include "content/DecryptContentFile.h"
 #include "content/TempFileList.h"
@@ -10,10 +11,12 @@
 #include "sections/AccessibleText.h"
 #include "sections/ListsView.h"
 #include "sections/ProgressWindow.h"
+#include "sections/ReviewKeys.h"
 #include "sections/ReviewSettingsDialog.h"
 #include "sections/SectionHost.h"
 #include "sections/WordListBook.h"
 
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -21,12 +24,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
 constexpr int kRefreshMilliseconds = 60'000;
-constexpr int kSlowPlayInterval = 150;
 
 QString nextReviewText(std::optional<qint64> next)
 {
@@ -38,12 +40,17 @@ QString nextReviewText(std::optional<qint64> next)
 }
 
 ReviewForm::ReviewForm(SectionHost& host, QWidget* panel, LearnerStore* store, const QString& cannotSave)
-    : SectionForm(QStringLiteral("frmReview"), host, panel), m_store(store), m_cannotSave(cannotSave)
+    : SectionForm(QStringLiteral("frmReview"), host, panel)
+    , m_store(store)
+    , m_cannotSave(cannotSave)
+    , m_keys(new ReviewKeys(this))
 {
+    m_overviewPicture = QPixmap::fromImage(Artwork::ReviewBackground(false));
+    m_cardPicture = QPixmap::fromImage(Artwork::ReviewBackground(true));
+    m_background = setBackground(m_overviewPicture);
     ui.setupUi(this, [this](const QString& name, const QRect& place) { return makeVideoPanel(name, this, place); });
     connectControls();
-    addProgressButton();
-    createKeys();
+    connectKeys();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(kRefreshMilliseconds);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
@@ -59,8 +66,12 @@ void ReviewForm::connectControls()
 {
     connect(ui.btnStartSignToWord, &QPushButton::clicked, this, [this] { start(Direction::SignToWord); });
     connect(ui.btnStartWordToSign, &QPushButton::clicked, this, [this] { start(Direction::WordToSign); });
-    for (int place = 0; place < ReviewControls::kChoiceCount; ++place)
-        connect(ui.choices[place], &QPushButton::clicked, this, [this, place] { choose(place); });
+    // A choice checked in any way answers: by the mouse, or by an assistive
+    // program's Toggle action, which checks the button without a click.
+    connect(ui.rdgChoices->group(), &QButtonGroup::idToggled, this, [this](int place, bool checked) {
+        if (checked)
+            choose(place);
+    });
     for (int index = 0; index < 4; ++index)
         connect(ui.ratings[index], &QPushButton::clicked, this, [this, index] { rate(index); });
     connect(ui.btnShowSign, &QPushButton::clicked, this, &ReviewForm::showSign);
@@ -72,27 +83,19 @@ void ReviewForm::connectControls()
     connect(ui.btnSlow, &QPushButton::clicked, this, &ReviewForm::slowPlay);
     connect(ui.btnSettings, &QPushButton::clicked, this, &ReviewForm::editSettings);
     connect(ui.btnBackup, &QPushButton::clicked, this, &ReviewForm::backUp);
+    connect(ui.btnLists, &QPushButton::clicked, this, &ReviewForm::openLists);
+    connect(ui.btnProgress, &QPushButton::clicked, this, &ReviewForm::showProgress);
 }
 
-// The keys work anywhere in the section; the ones of a card only while a
-// card is shown, so that Space and Enter press the focused button otherwise.
-void ReviewForm::createKeys()
+void ReviewForm::connectKeys()
 {
-    const auto key = [this](QKeySequence keys, auto slot) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
-        return shortcut;
-    };
-    for (int index = 0; index < 4; ++index)
-        m_cardKeys.append(key(QKeySequence(Qt::Key_1 + index), [this, index] { numberKey(index); }));
-    m_cardKeys.append(key(QKeySequence(Qt::Key_R), [this] { replay(); }));
-    m_cardKeys.append(key(QKeySequence(Qt::Key_S), [this] { slowPlay(); }));
-    m_cardKeys.append(key(QKeySequence(Qt::Key_Escape), [this] { endSession(); }));
-    m_spaceKey = key(QKeySequence(Qt::Key_Space), [this] { showSign(); });
-    m_nextKey = key(QKeySequence(Qt::Key_Return), [this] { nextCard(); });
-    m_cardKeys.append(key(QKeySequence(Qt::Key_Enter), [this] { nextCard(); }));
-    key(QKeySequence(Qt::ControlModifier | Qt::Key_Z), [this] { undo(); });
+    connect(m_keys, &ReviewKeys::numberPressed, this, &ReviewForm::numberKey);
+    connect(m_keys, &ReviewKeys::replayPressed, this, &ReviewForm::replay);
+    connect(m_keys, &ReviewKeys::slowPlayPressed, this, &ReviewForm::slowPlay);
+    connect(m_keys, &ReviewKeys::endPressed, this, &ReviewForm::endSession);
+    connect(m_keys, &ReviewKeys::showSignPressed, this, &ReviewForm::showSign);
+    connect(m_keys, &ReviewKeys::nextPressed, this, &ReviewForm::nextCard);
+    connect(m_keys, &ReviewKeys::undoPressed, this, &ReviewForm::undo);
 }
 
 void ReviewForm::load()
@@ -189,41 +192,35 @@ void ReviewForm::showMode(Mode mode)
     const bool wordToSign = card && card->direction == Direction::WordToSign;
     const bool asking = mode == Mode::Asking;
 
-    for (QWidget* control : {static_cast<QWidget*>(ui.lblCounts), static_cast<QWidget*>(ui.btnStartSignToWord),
-                             static_cast<QWidget*>(ui.btnStartWordToSign), static_cast<QWidget*>(ui.btnSettings),
-                             static_cast<QWidget*>(ui.btnBackup)})
+    m_background->setPixmap(overview ? m_overviewPicture : m_cardPicture);
+    for (QWidget* control : std::as_const(ui.overview))
         control->setVisible(overview);
+    ui.panActions->setVisible(overview);
     ui.lblCannotSave->setVisible(overview && !m_store);
     ui.lblNothing->setVisible(overview && m_store && m_session && m_session->dueCount() == 0);
     ui.btnBackup->setEnabled(m_store != nullptr);
     ui.btnSettings->setEnabled(m_store != nullptr);
-    if (m_btnLists)
-        m_btnLists->setVisible(overview);
-    m_btnProgress->setVisible(overview);
-    m_btnProgress->setEnabled(m_store != nullptr);
+    ui.btnLists->setEnabled(m_listsView != nullptr);
+    ui.btnProgress->setEnabled(m_store != nullptr);
 
     ui.lblPrompt->setVisible(!overview);
     ui.lblResult->setVisible(mode == Mode::Answered);
-    for (QPushButton* choice : ui.choices)
-        choice->setVisible(signToWord);
-    for (QPushButton* choice : ui.choices)
-        choice->setEnabled(asking);
+    ui.lblChoose->setVisible(signToWord);
+    ui.rdgChoices->setVisible(signToWord);
+    ui.rdgChoices->setEnabled(asking);
     ui.btnShowSign->setVisible(wordToSign && asking);
     for (QPushButton* rating : ui.ratings)
         rating->setVisible(wordToSign && asking);
     ui.btnNext->setVisible(mode == Mode::Answered);
     ui.btnKnow->setVisible(!overview);
     ui.btnEnd->setVisible(!overview);
-    ui.btnUndo->setVisible(true);
+    ui.btnUndo->setVisible(!overview);
     ui.btnUndo->setEnabled(m_store && m_store->canUndo());
     ui.panReviewVideo->setVisible(!overview);
     ui.btnReplay->setVisible(!overview);
     ui.btnSlow->setVisible(!overview);
 
-    for (QShortcut* key : std::as_const(m_cardKeys))
-        key->setEnabled(!overview);
-    m_spaceKey->setEnabled(wordToSign && asking);
-    m_nextKey->setEnabled(mode == Mode::Answered);
+    m_keys->enableFor(!overview, wordToSign && asking, mode == Mode::Answered);
     if (overview)
         showOverview();
 }
@@ -233,19 +230,18 @@ void ReviewForm::showOverview()
     if (!m_session)
         return;
     const ReviewQueue& queue = m_session->queue();
-    const auto line = [&queue](const QString& name, Direction direction) {
-        return QStringLiteral("%1: %2 due, %3 of them new")
-            .arg(name)
-            .arg(queue.count(direction))
-            .arg(queue.count(direction, QueueEntry::Kind::New));
-    };
+    for (Direction direction : {Direction::SignToWord, Direction::WordToSign}) {
+        const int index = direction == Direction::SignToWord ? 0 : 1;
+        const int due = queue.count(direction);
+        const int fresh = queue.count(direction, QueueEntry::Kind::New);
+        setCaption(ui.lblDue[index], QStringLiteral("%1 due").arg(due));
+        setCaption(ui.lblDueDetail[index], due == 0 ? QStringLiteral("Nothing due in this direction now.")
+                                                    : QStringLiteral("%1 new, %2 to review").arg(fresh).arg(due - fresh));
+    }
     const int newToday = queue.count(Direction::SignToWord, QueueEntry::Kind::New) +
                          queue.count(Direction::WordToSign, QueueEntry::Kind::New);
-    setCaption(ui.lblCounts, line(QStringLiteral("Sign \u2192 word"), Direction::SignToWord) + QLatin1Char('\n') +
-                                 line(QStringLiteral("Word \u2192 sign"), Direction::WordToSign) + QLatin1Char('\n') +
-                                 QStringLiteral("New cards today: %1").arg(newToday));
-    const bool noCategories =
-        m_store && m_store->settings().categories.isEmpty() && m_store->settings().lists.isEmpty();
+    setCaption(ui.lblNewToday, QStringLiteral("New cards today: %1").arg(newToday));
+    const bool noCategories = m_store && m_store->settings().categories.isEmpty() && m_store->settings().lists.isEmpty();
     setCaption(ui.lblNothing, noCategories && !queue.nextReview
                                   ? QStringLiteral("Nothing to review. Choose the categories to learn from in Settings.")
                                   : nextReviewText(queue.nextReview));
@@ -271,8 +267,7 @@ void ReviewForm::showCard()
     showMode(Mode::Asking);
     if (card.direction == Direction::SignToWord) {
         setCaption(ui.lblPrompt, QStringLiteral("Which word is signed?"));
-        for (int place = 0; place < ReviewControls::kChoiceCount; ++place)
-            ui.showChoice(place, card.choices[place]);
+        ui.rdgChoices->showChoices(card.choices);
         playSign(false);
         ui.choices[0]->setFocus(Qt::OtherFocusReason);
     } else {
@@ -406,7 +401,7 @@ void ReviewForm::playSign(bool slowly)
                                                ContentCatalog::clipCopyExtension());
     }
     if (slowly)
-        player.SlowPlayClip(kSlowPlayInterval, m_clipTempName, nullptr, ui.panReviewVideo);
+        player.SlowPlayClip(ClipPlayer::kStudySlowPlayInterval, m_clipTempName, nullptr, ui.panReviewVideo);
     else
         player.PlayClip(m_clipTempName, ui.panReviewVideo, nullptr);
 }
@@ -421,17 +416,6 @@ void ReviewForm::releaseClip()
     if (player.currentFileName() == m_clipTempName)
         player.StopClip();
     m_clipTempName.clear();
-}
-
-void ReviewForm::addProgressButton()
-{
-    m_btnProgress = new QPushButton(QStringLiteral("Progress\u2026"), this);
-    m_btnProgress->setObjectName(QStringLiteral("btnProgress"));
-    m_btnProgress->setGeometry(195, 358, 165, 30);
-    m_btnProgress->setFocusPolicy(Qt::StrongFocus);
-    setControlHint(m_btnProgress, QStringLiteral("Charts of your reviews, cards and tests"), QStringLiteral("Progress\u2026"));
-    QWidget::setTabOrder(ui.btnBackup, m_btnProgress);
-    connect(m_btnProgress, &QPushButton::clicked, this, &ReviewForm::showProgress);
 }
 
 ProgressWindow* ReviewForm::progressWindow() const

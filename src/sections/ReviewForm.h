@@ -16,6 +16,7 @@
 #include "sections/SectionForm.h"
 
 #include <QPointer>
+#include <QPixmap>
 
 #include <memory>
 
@@ -26,6 +27,8 @@ class ListsView;
 class QPushButton;
 class WordListBook;
 class QShortcut;
+class QLabel;
+class ReviewKeys;
 class QTimer;
 
 class ReviewForm : public SectionForm {
@@ -74,7 +77,7 @@ public:
     void openLists();
     void reviewList(const QStringList& words, Direction direction);
     ListsView* listsView() const { return m_listsView; }
-    QPushButton* listsButton() const { return m_btnLists; }
+    QPushButton* listsButton() const { return ui.btnLists; }
 
 signals:
     void dueCountChanged(int count);
@@ -87,7 +90,7 @@ private:
     enum class Mode { Overview, Asking, Answered };
 
     void connectControls();
-    void createKeys();
+    void connectKeys();
     void showMode(Mode mode);
     void showOverview();
     void showCard();
@@ -99,21 +102,19 @@ private:
     ReviewControls ui;
     LearnerStore* m_store;
     QString m_cannotSave;
+    ReviewKeys* m_keys;
+    QLabel* m_background = nullptr;
+    QPixmap m_overviewPicture;
+    QPixmap m_cardPicture;
     std::unique_ptr<ReviewSession> m_session;
     Mode m_mode = Mode::Overview;
     bool m_replayed = false;
     bool m_slowed = false;
     QString m_clipTempName;
-    QList<QShortcut*> m_cardKeys;
-    QShortcut* m_spaceKey = nullptr;
-    QShortcut* m_nextKey = nullptr;
     QTimer* m_refreshTimer = nullptr;
     WordListBook* m_book = nullptr;
     ListsView* m_listsView = nullptr;
-    QPushButton* m_btnLists = nullptr;
 
-    // The Progress window and the overview's button that opens it.
-    void addProgressButton();
-    QPushButton* m_btnProgress = nullptr;
+    // The Progress window while it is open.
     QPointer<ProgressWindow> m_progress;
 };

@@ -13,23 +13,15 @@
 void ReviewForm::setWordLists(WordListBook& book)
 {
     m_book = &book;
-    m_btnLists = new QPushButton(QStringLiteral("Lists\u2026"), this);
-    m_btnLists->setObjectName(QStringLiteral("btnLists"));
-    m_btnLists->setGeometry(20, 286, 165, 30);
-    m_btnLists->setFocusPolicy(Qt::StrongFocus);
-    setControlHint(m_btnLists, QStringLiteral("Your word lists: Favourites and your own"), QStringLiteral("Lists"));
-    QWidget::setTabOrder(ui.btnBackup, m_btnLists);
-    connect(m_btnLists, &QPushButton::clicked, this, &ReviewForm::openLists);
-
     m_listsView = new ListsView(m_host, ui.panReviewVideo, book,
                                 [this](const QString& word) { return m_session && m_session->content().has(word); },
                                 this);
     connect(m_listsView, &ListsView::reviewRequested, this, &ReviewForm::reviewList);
     connect(m_listsView, &ListsView::closed, this, [this] {
         refresh();
-        m_btnLists->setFocus(Qt::OtherFocusReason);
+        ui.btnLists->setFocus(Qt::OtherFocusReason);
     });
-    m_btnLists->setVisible(m_mode == Mode::Overview);
+    ui.btnLists->setEnabled(true);
 }
 
 void ReviewForm::openLists()

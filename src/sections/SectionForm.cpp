@@ -37,12 +37,18 @@ QWidget* SectionForm::makeVideoPanel(const QString& objectName, QWidget* parent,
 
 void SectionForm::setBackgroundPicture(const QString& name)
 {
+    setBackground(QPixmap::fromImage(Artwork::Picture(name)));
+}
+
+QLabel* SectionForm::setBackground(const QPixmap& picture)
+{
     auto* skin = new QLabel(this);
     skin->setObjectName(QStringLiteral("imgSkin"));
-    skin->setPixmap(QPixmap::fromImage(Artwork::Picture(name)));
+    skin->setPixmap(picture);
     skin->setGeometry(rect());
     setAccessibleTexts(skin, QStringLiteral("Background picture"));
     skin->lower();
+    return skin;
 }
 
 void SectionForm::takeTrackBarFocus(TrackBar* trackBar)

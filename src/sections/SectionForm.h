@@ -11,6 +11,8 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
+class QPixmap;
 class SectionHost;
 class TrackBar;
 
@@ -51,6 +53,8 @@ protected:
 
     // Puts the background picture `name` (drawn by the artwork) under the form.
     void setBackgroundPicture(const QString& name);
+    // A background of the program's own drawing; the label shows it.
+    QLabel* setBackground(const QPixmap& picture);
 
     SectionHost& m_host;
 };

@@ -8,13 +8,10 @@
 #include "sections/PictureButton.h"
 #include "sections/TestTexts.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 const QColor kWindowListColour(Qt::white);   // clWindow
@@ -75,19 +72,10 @@ void TestControls::createQuestionControls(QWidget* form)
     setCaption(panAnswer, QString());
     panAnswer->setAccessibleName(QStringLiteral("Question"));
 
-    rdgAnswersTest = new QGroupBox(form);
-    rdgAnswersTest->setObjectName(QStringLiteral("rdgAnswersTest"));
-    rdgAnswersTest->setGeometry(466, 103, 232, 145);
-    setAccessibleTexts(rdgAnswersTest, QStringLiteral("Choices"));
-    choiceGroup = new QButtonGroup(form);
-    for (int i = 0; i < int(choices.size()); ++i) {
-        auto* choice = new QRadioButton(rdgAnswersTest);
-        choice->setObjectName(QStringLiteral("choice%1").arg(i));
-        choice->setGeometry(10, 12 + i * 32, 214, 24);
-        setTextColour(choice, Qt::white);
-        choiceGroup->addButton(choice, i);
-        choices[i] = choice;
-    }
+    auto* panel = new ChoicePanel(QStringLiteral("rdgAnswersTest"), QRect(466, 103, 232, 145), form);
+    rdgAnswersTest = panel;
+    choiceGroup = panel->group();
+    choices = panel->choices();
 
     lblAnswerTest = makeLabel(QStringLiteral("lblAnswerTest"), QRect(44, 19, 369, 13), form);
     lblAnswerTest->setAlignment(Qt::AlignCenter);
@@ -201,13 +189,7 @@ void TestControls::showChoices(const QString& line, const std::array<QString, kC
 {
     imgCorrectWrong->clear();
     setCaption(panAnswer, line);
-    choiceGroup->setExclusive(false);
-    for (int place = 0; place < kChoiceCount; ++place) {
-        choices[place]->setChecked(false);
-        choices[place]->setText(QString(texts[place]).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        choices[place]->setAccessibleName(texts[place]);
-    }
-    choiceGroup->setExclusive(true);
+    rdgAnswersTest->showChoices(texts);
     rdgAnswersTest->show();
 }
 

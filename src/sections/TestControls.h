@@ -3,6 +3,7 @@
 // hints and looks. Nothing here is connected or switched: the form connects
 // them and sets them from the test's phase.
 
+#include "sections/ChoicePanel.h"
 #include "sections/MissedWords.h"
 
 #include <array>
@@ -13,7 +14,6 @@ class PictureButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPixmap;
 class QPushButton;
@@ -25,7 +25,7 @@ class TrackBar;
 
 class TestControls {
 public:
-    static constexpr int kChoiceCount = 4;
+    static constexpr int kChoiceCount = ChoicePanel::kChoiceCount;
 
     // Makes the controls as children of `form`, in tab order. The panel
     // that shows the clip comes from `makeVideoPanel`, given its place.
@@ -35,7 +35,7 @@ public:
     QLabel* lblSelectCategory = nullptr;
     QComboBox* cmbTestCategory = nullptr;
     QLabel* panAnswer = nullptr;
-    QGroupBox* rdgAnswersTest = nullptr;
+    ChoicePanel* rdgAnswersTest = nullptr;
     QButtonGroup* choiceGroup = nullptr;
     std::array<QRadioButton*, kChoiceCount> choices{};
     QWidget* panTestVideos = nullptr;

@@ -270,7 +270,7 @@ void TutorForm::btnSlowPlayClick()
     if (!isWordSelected() || !player.hasClip())
         return showTutorMessage();
     moveFocusOffTrackBar();
-    player.SlowPlayClip(150, player.currentFileName(), tbarTutor, panVideo);
+    player.SlowPlayClip(ClipPlayer::kStudySlowPlayInterval, player.currentFileName(), tbarTutor, panVideo);
 }
 
 void TutorForm::btnNextClick()

@@ -10,6 +10,7 @@ import dbus
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 COMPONENT = "org.a11y.atspi.Component"
 EDITABLE_TEXT = "org.a11y.atspi.EditableText"
+ACTION = "org.a11y.atspi.Action"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 SCREEN_COORDINATES = 0
 
@@ -61,6 +62,15 @@ class Node:
 
     def set_text(self, text):
         self.proxy.SetTextContents(text, dbus_interface=EDITABLE_TEXT)
+
+    def do_action(self, *names):
+        """Does the control's first action among `names` ("Press", "Toggle"), as
+        an assistive program would, without the mouse."""
+        actions = [str(a[0]) for a in self.proxy.GetActions(dbus_interface=ACTION)]
+        for name in names:
+            if name in actions:
+                return bool(self.proxy.DoAction(actions.index(name), dbus_interface=ACTION))
+        raise RuntimeError(f"{self!r} offers {actions}, none of {names}")
 
     def walk(self, depth=0, limit=40):
         yield self

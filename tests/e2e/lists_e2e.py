@@ -139,7 +139,7 @@ def main():
     key("Escape")
 
     click(showing_named("Review", "image"))
-    click(showing_named("Lists", "push button"))
+    click(showing_named("Lists\u2026", "push button"))
     showing_named("Favourites, 1 word", "list item")
     showing_named(word, "list item")
     print(f"{word!r} is in Favourites in the Review section's Lists view")

@@ -190,6 +190,40 @@ TEST_F(StoreFolder, TwoRunsShareTheStore)
     EXPECT_EQ(second.card(QStringLiteral("word 0"), Direction::SignToWord)->schedule.reps, 4);
 }
 
+// The words no longer new are kept between queue builds; every way a card
+// changes, here or in another run, must show in them.
+TEST_F(StoreFolder, WordsNoLongerNewFollowEveryChangeOfACard)
+{
+    LearnerStore store(folder());
+    LearnerStore other(folder());
+    const auto notNew = [&store](Direction direction) {
+        QStringList words = store.wordsNotNew(direction).values();
+        words.sort();
+        return words;
+    };
+    store.rate("cat", Direction::SignToWord, Rating::Good, Noon);
+    EXPECT_EQ(notNew(Direction::SignToWord), QStringList({"cat"}));
+    EXPECT_TRUE(notNew(Direction::WordToSign).isEmpty());
+
+    store.rate("dog", Direction::SignToWord, Rating::Good, Noon + Minute);
+    EXPECT_EQ(notNew(Direction::SignToWord), QStringList({"cat", "dog"}));
+    ASSERT_TRUE(store.undoLastRating());
+    EXPECT_EQ(notNew(Direction::SignToWord), QStringList({"cat"}));
+
+    store.setSuspended("owl", Direction::WordToSign, true);
+    EXPECT_EQ(notNew(Direction::WordToSign), QStringList({"owl"}));
+    store.recordTestAnswer("red", false, Noon + 2 * Minute);
+    EXPECT_EQ(notNew(Direction::SignToWord), QStringList({"cat", "red"}));
+    store.resetWord("cat");
+    EXPECT_EQ(notNew(Direction::SignToWord), QStringList({"red"}));
+
+    // Another run's commits, and writes straight into the tables.
+    other.rate("fox", Direction::WordToSign, Rating::Easy, Noon + 3 * Minute);
+    EXPECT_EQ(notNew(Direction::WordToSign), QStringList({"fox", "owl"}));
+    store.database().execute("UPDATE cards SET suspended = 0 WHERE word = 'owl'");
+    EXPECT_EQ(notNew(Direction::WordToSign), QStringList({"fox"}));
+}
+
 TEST_F(StoreFolder, DamagedStoreIsMovedAsideAndANewOneStarted)
 {
     struct Damage {
@@ -314,12 +348,3 @@ TEST_F(StoreFolder, FolderThatCannotBeMadeIsAClearError)
     }
 }
 
-TEST(LearnerStoreFolder, FollowsXdgDataHome)
-{
-    const QByteArray old = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/tmp/somewhere");
-    EXPECT_EQ(LearnerStore::defaultFolder(), QStringLiteral("/tmp/somewhere/velorin-oruk-pro"));
-    qputenv("XDG_DATA_HOME", "");
-    EXPECT_EQ(LearnerStore::defaultFolder(), QDir::homePath() + QStringLiteral("/.local/share/velorin-oruk-pro"));
-    qputenv("XDG_DATA_HOME", old);
-}

@@ -112,6 +112,33 @@ TEST(ProgramFolders, AreFoundFromTheExecutablesPlace)
     EXPECT_FALSE(QFileInfo::exists(r + "/home")) << "finding the folders creates nothing";
 }
 
+// The review progress is the user's even when the program runs from an
+// application folder, and it is where an installed program keeps its data.
+TEST(ProgramFolders, PersonalDataFolderFollowsXdgDataHomeInEitherLayout)
+{
+    QTemporaryDir root;
+    const QString r = root.path();
+    QDir().mkpath(r + "/usr/lib/velorin-oruk-pro");
+    QDir().mkpath(r + "/usr/share/velorin-oruk-pro");
+    const QByteArray home = QFile::encodeName(r + "/home");
+    const QByteArray data = QFile::encodeName(r + "/data");
+    const struct {
+        const char* data;
+        QString expected;
+    } cases[] = {
+        {data.constData(), r + "/data/velorin-oruk-pro/"},
+        {nullptr, r + "/home/.local/share/velorin-oruk-pro/"},
+        {"", r + "/home/.local/share/velorin-oruk-pro/"},
+        {"relative", r + "/home/.local/share/velorin-oruk-pro/"},
+    };
+    for (const auto& c : cases) {
+        Environment environment({{"HOME", home.constData()}, {"XDG_DATA_HOME", c.data}});
+        EXPECT_EQ(PersonalDataFolder(), c.expected) << (c.data ? c.data : "unset");
+        EXPECT_EQ(programFoldersFor(r + "/usr/lib/velorin-oruk-pro").userData, c.expected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(r + "/home"));
+}
+
 TEST(ProgramFolders, AnInstalledWorkingFolderIsMadePrivateOrRefused)
 {
     QTemporaryDir root;

@@ -7,6 +7,7 @@
 #include "learner/LearnerStore.h"
 #include "learner/WordListFile.h"
 #include "learner/WordLists.h"
+#include "platform/ApplicationFolder.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
@@ -31,7 +32,7 @@ protected:
     {
         m_oldData = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
-        m_store = std::make_unique<LearnerStore>(LearnerStore::defaultFolder(), IntervalFuzz::Off);
+        m_store = std::make_unique<LearnerStore>(PersonalDataFolder(), IntervalFuzz::Off);
         SectionWindow::SetUp();
         review = m_main->findChild<ReviewForm*>("frmReview");
         lists = review->listsView();

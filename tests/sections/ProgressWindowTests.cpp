@@ -8,6 +8,7 @@
 #include "learner/LearnerStore.h"
 #include "learner/ReviewContent.h"
 #include "learner/SqliteDatabase.h"
+#include "platform/ApplicationFolder.h"
 #include "platform/AppError.h"
 #include "sections/ProgressCharts.h"
 #include "sections/ProgressWindow.h"
@@ -126,7 +127,7 @@ protected:
     {
         m_oldData = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
-        m_store = std::make_unique<LearnerStore>(LearnerStore::defaultFolder(), IntervalFuzz::Off);
+        m_store = std::make_unique<LearnerStore>(PersonalDataFolder(), IntervalFuzz::Off);
         SectionWindow::SetUp();
         QObject::disconnect(&m_main->testForm(), &TestForm::testFinished, m_highScore.get(), nullptr);
     }

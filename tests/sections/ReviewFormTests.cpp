@@ -38,9 +38,7 @@ class ReviewSectionTest : public SectionWindow {
 protected:
     void SetUp() override
     {
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
-        m_store = std::make_unique<LearnerStore>(LearnerStore::defaultFolder(), IntervalFuzz::Off);
+        m_store = std::make_unique<LearnerStore>(m_folder.tempPath() + "data", IntervalFuzz::Off);
         LearnerSettings settings = m_store->settings();
         settings.categories = {"Animals", "Colours"};
         settings.newCardsPerDay = 3;
@@ -54,7 +52,6 @@ protected:
     {
         SectionWindow::TearDown();
         m_store.reset();
-        qputenv("XDG_DATA_HOME", m_oldData);
     }
     LearnerStore* learnerStore() override { return m_store.get(); }
 
@@ -68,7 +65,6 @@ protected:
     }
 
     std::unique_ptr<LearnerStore> m_store;
-    QByteArray m_oldData;
     ReviewForm* review = nullptr;
 };
 
@@ -76,7 +72,7 @@ TEST_F(ReviewSectionTest, SignToWordSessionRatesEachAnswerAndUndoTakesItBack)
 {
     EXPECT_TRUE(badge()->isVisible());
     EXPECT_EQ(badge()->text(), "6");
-    EXPECT_TRUE(text("lblCounts").contains("Sign \u2192 word: 3 due"));
+    EXPECT_EQ(text("lblDueSignToWord"), "3 due");
 
     button("btnStartSignToWord")->click();
     const QString first = card().word;
