@@ -34,6 +34,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
@@ -98,43 +99,19 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_testForm = new TestForm(*this, panMain);
     addSection(Section::Test, btnTest, m_testForm);
     addSection(Section::Scores, btnScore, new ScoresForm(*this, panMain));
-    if (options.awaitLearnerStore)
-        options.awaitLearnerStore(options);
-    const QString cannotSave = options.learnerStore ? QString()
-                               : options.learnerStoreProblem.isEmpty()
-                                   ? QStringLiteral("Review progress is not kept in this run.")
-                                   : options.learnerStoreProblem;
-    m_reviewForm = new ReviewForm(*this, panMain, options.learnerStore, cannotSave);
-    connect(m_reviewForm, &ReviewForm::dueCountChanged, this, &MainWindow::showDueCount);
-    addSection(Section::Review, btnReview, m_reviewForm);
-    connect(&m_testForm->testRun(), &TestRun::answerMarked, m_reviewForm, &ReviewForm::recordTestAnswer);
-    if (options.learnerStore) {
-        auto* lists = new WordListBook(*options.learnerStore, this);
-        new WordListMenu(*tutorForm->wordTree(), *lists);
-        m_reviewForm->setWordLists(*lists);
-    }
-    if (LearnerStore* store = options.learnerStore) {
-        // Kept once the Test has finished with it, so that a store that
-        // fails to write reaches the error handler without cutting the
-        // Test's own ending (the high scores) short.
-        connect(m_testForm, &TestForm::testFinished, this, [this, store](const TestResult& result) {
-            const qint64 finishedAt = QDateTime::currentMSecsSinceEpoch();
-            QTimer::singleShot(0, this, [store, result, finishedAt] { store->recordTestResult(result, finishedAt); });
-        });
-    }
-    if (options.learnerStore)
-        tutorForm->wordTree()->addEntryAction(QStringLiteral("&Reset review of this word"),
-                                              [this](const QString& word) { m_reviewForm->resetWord(word); });
     // 3. Qt's widgets are double-buffered already.
     // 4. The plain pictures.
     DecryptImages(decipherContentFile, [](const QString& path) {
         showPlainMessage(QStringLiteral("Unable to delete: ") + path, PlainMessageIcon::Error);
     });
-    m_reviewForm->refresh();
     // 5. The picture buttons in their fixed order.
     m_pictureButtons = {btnTips, btnTutor, btnTest, btnScore, btnHelp};
-    // 6. The splash stays up a moment longer.
-    waitMilliseconds(kSplashMilliseconds);
+    // 6. The splash stays up a moment longer. The Review section, which
+    // waits for the learner store, is made within that moment.
+    QElapsedTimer splashMoment;
+    splashMoment.start();
+    addReviewSection(options, *tutorForm);
+    waitMilliseconds(kSplashMilliseconds - int(splashMoment.elapsed()));
     if (options.closeSplash)
         options.closeSplash();
     // 7. The buttons keep the pictures stored with the window.
@@ -154,6 +131,35 @@ MainWindow::~MainWindow()
     m_player.reset();
     if (m_tempFiles)
         cleanUpAtExit(*m_tempFiles);
+}
+
+void MainWindow::addReviewSection(MainWindowOptions& options, TutorForm& tutorForm)
+{
+    if (options.awaitLearnerStore)
+        options.awaitLearnerStore(options);
+    const QString cannotSave = options.learnerStore ? QString()
+                               : options.learnerStoreProblem.isEmpty()
+                                   ? QStringLiteral("Review progress is not kept in this run.")
+                                   : options.learnerStoreProblem;
+    m_reviewForm = new ReviewForm(*this, panMain, options.learnerStore, cannotSave);
+    connect(m_reviewForm, &ReviewForm::dueCountChanged, this, &MainWindow::showDueCount);
+    addSection(Section::Review, btnReview, m_reviewForm);
+    connect(&m_testForm->testRun(), &TestRun::answerMarked, m_reviewForm, &ReviewForm::recordTestAnswer);
+    if (LearnerStore* store = options.learnerStore) {
+        auto* lists = new WordListBook(*store, this);
+        new WordListMenu(*tutorForm.wordTree(), *lists);
+        m_reviewForm->setWordLists(*lists);
+        tutorForm.wordTree()->addEntryAction(QStringLiteral("&Reset review of this word"),
+                                             [this](const QString& word) { m_reviewForm->resetWord(word); });
+        // Kept once the Test has finished with it, so that a store that
+        // fails to write reaches the error handler without cutting the
+        // Test's own ending (the high scores) short.
+        connect(m_testForm, &TestForm::testFinished, this, [this, store](const TestResult& result) {
+            const qint64 finishedAt = QDateTime::currentMSecsSinceEpoch();
+            QTimer::singleShot(0, this, [store, result, finishedAt] { store->recordTestResult(result, finishedAt); });
+        });
+    }
+    m_reviewForm->refresh();
 }
 
 void MainWindow::addSection(Section section, PictureButton* button, SectionForm* form)

@@ -27,6 +27,7 @@ class SectionForm;
 class ShowMessageForm;
 class TempFileList;
 class TestForm;
+class TutorForm;
 
 // The sections, in the order of ShowSection's pass (Review's button sits
 // left of the others on the banner).
@@ -100,6 +101,7 @@ private:
     };
 
     void addSection(Section section, PictureButton* button, SectionForm* form);
+    void addReviewSection(MainWindowOptions& options, TutorForm& tutorForm);
     void createMenu();
     void createTopStrip(QWidget* client);
     void createStatusBar();
