@@ -163,9 +163,11 @@ TEST_F(ReviewSectionTest, SettingsDialogShowsAndReturnsTheSettingsAndTheCountsFo
     EXPECT_EQ(dialog.newCardsBox()->value(), 10);
     EXPECT_EQ(dialog.reviewsBox()->value(), 200);
     EXPECT_DOUBLE_EQ(dialog.retentionBox()->value(), 0.97);
-    for (QWidget* control : dialog.findChildren<QWidget*>())
-        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control)) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        }
+    }
 
     dialog.categoryBoxes()[1]->setChecked(false);
     dialog.newCardsBox()->setValue(0);
@@ -199,7 +201,8 @@ TEST_F(ReviewSectionTest, TutorWordMenuResetsTheReviewOfThatWordOnly)
         // The Menu key: the menu is the current node's, whatever lies under the point given.
         tree->expandAllNodes();
         const QTreeWidgetItem* other = tree->findItems("cat", Qt::MatchExactly | Qt::MatchRecursive).value(0);
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, tree->visualItemRect(other).center());
+        const QPoint place = tree->visualItemRect(other).center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, place, tree->viewport()->mapToGlobal(place));
         QApplication::sendEvent(tree, &request);
         tree->contextMenu()->close();
         for (QAction* action : tree->contextMenu()->actions())
