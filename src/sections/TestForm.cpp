@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 const QString kFinished = QStringLiteral("*** F I N I S H E D ***");
@@ -78,6 +79,17 @@ void TestForm::connectControls()
 {
     connect(ui.cmbTestCategory, &QComboBox::activated, this, &TestForm::cmbTestCategorySelect);
     connect(ui.choiceGroup, &QButtonGroup::idClicked, this, &TestForm::rdgAnswersTestClick);
+    // An assistive program's Toggle action checks a choice without a click.
+    // A click checks its choice too, and answers at once; so a choice still
+    // checked in an unanswered question a moment later was toggled alone.
+    connect(ui.choiceGroup, &QButtonGroup::idToggled, this, [this](int choice, bool checked) {
+        if (!checked || m_run->phase() != TestRun::Phase::Answering)
+            return;
+        QTimer::singleShot(0, this, [this, choice] {
+            if (m_run->phase() == TestRun::Phase::Answering && ui.choices[choice]->isChecked())
+                rdgAnswersTestClick(choice);
+        });
+    });
     connect(ui.lblReview, &ClickableLabel::clicked, this, &TestForm::lblReviewClick);
     connect(ui.tbarTest, &TrackBar::entered, this, &TestForm::tbarTestEnter);
     connect(ui.tbarTest, &TrackBar::changed, this, &TestForm::tbarTestChange);

@@ -131,6 +131,23 @@ TEST_F(TestSectionTest, IdleSectionListsTheCategoriesAndAnswersEveryButtonWithAN
     EXPECT_TRUE(player().currentFileName().isEmpty());
 }
 
+// An assistive program's Toggle action checks a choice without clicking it:
+// that answers as a click does, and a click still answers only once.
+TEST_F(TestSectionTest, AChoiceToggledWithoutAClickAnswersOnce)
+{
+    selectCategory("ALL CATEGORIES");
+    choice(rightPlace())->toggle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test->phase(), TestRun::Phase::Answered);
+    EXPECT_EQ(text("lblMark"), "1 / 1");
+
+    button("btnNext")->click();
+    clickChoice(rightPlace());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test->phase(), TestRun::Phase::Answered);
+    EXPECT_EQ(text("lblMark"), "2 / 2");
+}
+
 TEST_F(TestSectionTest, AWholeTestMarksEachAnswerAndEndsFinished)
 {
     selectCategory("ALL CATEGORIES");  // 6 words: 5 questions
