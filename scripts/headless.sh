@@ -49,6 +49,28 @@ wait_for_window() {
   return 1
 }
 
+# A private folder $work for one run, removed on exit together with what
+# the run started: the program ($program_pid), the accessibility bus
+# ($bus_pid) and the X server.
+begin_private_run() {
+  work=$(mktemp -d)
+  trap end_private_run EXIT
+}
+
+end_private_run() {
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null || true
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
+  stop_xvfb
+  rm -rf "$work"
+}
+
+# The accessibility bus for a program driven through it (run the script
+# inside dbus-run-session); sets bus_pid.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  bus_pid=$!
+}
+
 # Gives the program a private copy of the application folder $1 in $work/app,
 # and private temporary, runtime and data folders, so that
 # what a run leaves behind can be checked and runs never meet.

@@ -14,14 +14,7 @@ build="$root/build"
 cmake --build "$build" -j2 --target velorin-oruk-pro oruk-progress-month >/dev/null
 source "$root/scripts/headless.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_private_run
 use_private_folders "$build/app"
 
 # The words of the sample content, by category, in the order of the tree.
@@ -29,8 +22,7 @@ awk -F'\t' '!/^#/ && NF >= 4 { print $3 "\t" $4 }' "$root/content/sample/words.t
   "$build/tools/bin/oruk-progress-month" "$XDG_DATA_HOME/velorin-oruk-pro"
 
 start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_pid=$!
+start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/velorin-oruk-pro" &
 program_pid=$!
 main=$(wait_for_window "Velorin Oruk Pro" 742) || { echo "the main window did not appear" >&2; exit 1; }

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
+class QRect;
 class QWidget;
 
 // Sets both from `caption` and the control's hint (its tool tip); call it
@@ -20,3 +22,7 @@ void setControlHint(QWidget* control, const QString& hint, const QString& captio
 // Sets a label's caption and the accessible texts that follow it (the hint
 // names the label while its caption is blank).
 void setCaption(QLabel* label, const QString& caption);
+// A push button placed on `parent`, reached by Tab, with its hint; a screen
+// reader reads its caption without the mnemonic's "&".
+QPushButton* makeHintedButton(QWidget* parent, const char* name, const QRect& place, const QString& caption,
+                              const QString& hint);

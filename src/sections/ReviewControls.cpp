@@ -22,17 +22,6 @@ QLabel* makeLabel(QWidget* form, const char* name, const QRect& place, const QSt
     return label;
 }
 
-QPushButton* makeButton(QWidget* form, const char* name, const QRect& place, const QString& caption,
-                        const QString& hint)
-{
-    auto* button = new QPushButton(caption, form);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::StrongFocus);
-    setControlHint(button, hint, caption);
-    return button;
-}
-
 void setFont(QWidget* widget, int pixelSize, bool bold)
 {
     QFont font = widget->font();
@@ -113,7 +102,7 @@ void ReviewControls::createDirectionCard(QWidget* form, int index, int left)
     setFont(lblDue[index], 38, true);
     lblDueDetail[index] = makeLabel(form, signToWord ? "lblDueDetailSignToWord" : "lblDueDetailWordToSign",
                                     QRect(left + 16, 138, 318, 40), QStringLiteral("New cards and reviews"));
-    auto* start = makeButton(form, signToWord ? "btnStartSignToWord" : "btnStartWordToSign",
+    auto* start = makeHintedButton(form, signToWord ? "btnStartSignToWord" : "btnStartWordToSign",
                              QRect(left + 16, 192, 150, 36), QStringLiteral("Start"),
                              signToWord ? QStringLiteral("Review the due cards: see the sign, choose its word")
                                         : QStringLiteral("Review the due cards: read the word, recall its sign"));
@@ -126,7 +115,7 @@ void ReviewControls::createDirectionCard(QWidget* form, int index, int left)
 // Each action is one button more in the row, in the order added.
 QPushButton* ReviewControls::addAction(const char* name, const QString& caption, const QString& hint)
 {
-    auto* button = makeButton(panActions, name, QRect(), caption, hint);
+    auto* button = makeHintedButton(panActions, name, QRect(), caption, hint);
     button->setMinimumSize(150, 32);
     m_actions->addWidget(button);
     return button;
@@ -140,9 +129,9 @@ void ReviewControls::createCard(QWidget* form, const VideoPanelMaker& makeVideoP
     setFont(lblPrompt, 24, true);
     panReviewVideo = makeVideoPanel(QStringLiteral("panReviewVideo"), QRect(92, 86, 274, 209));
     setAccessibleTexts(panReviewVideo, QStringLiteral("Video"));
-    btnReplay = makeButton(form, "btnReplay", QRect(92, 308, 132, 30), QStringLiteral("Replay (R)"),
+    btnReplay = makeHintedButton(form, "btnReplay", QRect(92, 308, 132, 30), QStringLiteral("Replay (R)"),
                            QStringLiteral("Play the sign again"));
-    btnSlow = makeButton(form, "btnSlow", QRect(234, 308, 132, 30), QStringLiteral("Slow play (S)"),
+    btnSlow = makeHintedButton(form, "btnSlow", QRect(234, 308, 132, 30), QStringLiteral("Slow play (S)"),
                          QStringLiteral("Play the sign slowly"));
     lblResult = makeLabel(form, "lblResult", QRect(30, 348, 398, 48), QStringLiteral("Whether the answer was right"));
     lblResult->setAlignment(Qt::AlignCenter);
@@ -158,25 +147,25 @@ void ReviewControls::createCard(QWidget* form, const VideoPanelMaker& makeVideoP
     choices = rdgChoices->choices();
     for (int place = 0; place < kChoiceCount; ++place)
         choices[place]->setToolTip(QStringLiteral("Choose this word (key %1)").arg(place + 1));
-    btnShowSign = makeButton(form, "btnShowSign", QRect(466, 38, 232, 40), QStringLiteral("Show sign (Space)"),
+    btnShowSign = makeHintedButton(form, "btnShowSign", QRect(466, 38, 232, 40), QStringLiteral("Show sign (Space)"),
                              QStringLiteral("Play the sign of the word"));
     setFont(btnShowSign, 14, true);
     for (int index = 0; index < 4; ++index) {
-        ratings[index] = makeButton(form, "btnRating", QRect(466 + index % 2 * 120, 100 + index / 2 * 66, 112, 56),
+        ratings[index] = makeHintedButton(form, "btnRating", QRect(466 + index % 2 * 120, 100 + index / 2 * 66, 112, 56),
                                     QString(), QStringLiteral("How well you knew the sign (key %1)").arg(index + 1));
         ratings[index]->setObjectName(QStringLiteral("btnRating") + ratingName(index));
         showRating(index, QString());
     }
 
     // Lower right: on to the next card, or out of the session.
-    btnNext = makeButton(form, "btnNext", QRect(466, 276, 232, 32), QStringLiteral("Next (Enter)"),
+    btnNext = makeHintedButton(form, "btnNext", QRect(466, 276, 232, 32), QStringLiteral("Next (Enter)"),
                          QStringLiteral("Go on to the next card"));
     setFont(btnNext, 14, true);
-    btnKnow = makeButton(form, "btnKnow", QRect(466, 316, 113, 30), QStringLiteral("I know this sign"),
+    btnKnow = makeHintedButton(form, "btnKnow", QRect(466, 316, 113, 30), QStringLiteral("I know this sign"),
                          QStringLiteral("Take this card out of the reviews"));
-    btnUndo = makeButton(form, "btnUndo", QRect(585, 316, 113, 30), QStringLiteral("Undo (Ctrl+Z)"),
+    btnUndo = makeHintedButton(form, "btnUndo", QRect(585, 316, 113, 30), QStringLiteral("Undo (Ctrl+Z)"),
                          QStringLiteral("Take back the last rating"));
-    btnEnd = makeButton(form, "btnEnd", QRect(466, 354, 232, 30), QStringLiteral("End session (Esc)"),
+    btnEnd = makeHintedButton(form, "btnEnd", QRect(466, 354, 232, 30), QStringLiteral("End session (Esc)"),
                         QStringLiteral("Back to the counts of due cards"));
 }
 

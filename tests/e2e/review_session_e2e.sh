@@ -8,20 +8,12 @@ app_dir="$1"
 source "$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_private_run
 use_private_folders "$app_dir"
 store="$XDG_DATA_HOME/velorin-oruk-pro/learner.sqlite"
 
 start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_pid=$!
+start_accessibility_bus
 
 run_program() {
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/velorin-oruk-pro" &

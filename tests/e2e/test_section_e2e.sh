@@ -10,14 +10,7 @@ oruk_pack="$3"
 shots="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_private_run
 use_private_folders "$app_dir"
 rm -f "$work/app/scores.dat"
 
@@ -32,8 +25,7 @@ PY
 "$oruk_pack" encipher "$work/vranges.dat" "$work/app/vranges(e).dat" >/dev/null
 
 start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_pid=$!
+start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/velorin-oruk-pro" &
 program_pid=$!
 
