@@ -12,8 +12,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-APP = "velorin-oruk-pro"
-DEADLINE_SECONDS = 20
+from atspi import DEADLINE_SECONDS, application, walk
+
 focused = []
 
 
@@ -32,20 +32,6 @@ def pump(seconds=0.1):
         while context.pending():
             context.iteration(False)
         time.sleep(0.02)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
 
 
 def wait_for(condition, what):
