@@ -2,12 +2,11 @@
 // Review section's Lists view (play, delete and undo, move, import with words
 // left out) and a review of one list.
 
-#include "SectionWindow.h"
+#include "LearnerWindow.h"
 
 #include "learner/LearnerStore.h"
 #include "learner/WordListFile.h"
 #include "learner/WordLists.h"
-#include "platform/ApplicationFolder.h"
 #include "player/ClipPlayer.h"
 #include "player/TrackBar.h"
 #include "sections/CategoryTree.h"
@@ -26,25 +25,15 @@
 #include <QApplication>
 
 namespace {
-class ListsViewTest : public SectionWindow {
+class ListsViewTest : public LearnerWindow {
 protected:
     void SetUp() override
     {
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
-        m_store = std::make_unique<LearnerStore>(PersonalDataFolder(), IntervalFuzz::Off);
-        SectionWindow::SetUp();
+        LearnerWindow::SetUp();
         review = m_main->findChild<ReviewForm*>("frmReview");
         lists = review->listsView();
         ASSERT_NE(lists, nullptr);
     }
-    void TearDown() override
-    {
-        SectionWindow::TearDown();
-        m_store.reset();
-        qputenv("XDG_DATA_HOME", m_oldData);
-    }
-    LearnerStore* learnerStore() override { return m_store.get(); }
 
     QStringList shownWords() const
     {
@@ -59,8 +48,6 @@ protected:
             lists->wordsBox()->item(row)->setSelected(words.contains(lists->wordsBox()->item(row)->text()));
     }
 
-    std::unique_ptr<LearnerStore> m_store;
-    QByteArray m_oldData;
     ReviewForm* review = nullptr;
     ListsView* lists = nullptr;
 };

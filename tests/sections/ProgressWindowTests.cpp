@@ -2,13 +2,12 @@
 // there is no data, the saved picture, and how the Review section opens it
 // and the main window keeps every finished Test.
 
-#include "SectionWindow.h"
+#include "LearnerWindow.h"
 
 #include "content/HighScoreRule.h"
 #include "learner/LearnerStore.h"
 #include "learner/ReviewContent.h"
 #include "learner/SqliteDatabase.h"
-#include "platform/ApplicationFolder.h"
 #include "platform/AppError.h"
 #include "sections/ProgressCharts.h"
 #include "sections/ProgressWindow.h"
@@ -121,26 +120,13 @@ namespace {
 
 // The main window over the small folder with a review store in a scratch
 // data folder; the high-score dialog is left out.
-class ProgressInMainWindow : public SectionWindow {
+class ProgressInMainWindow : public LearnerWindow {
 protected:
     void SetUp() override
     {
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
-        m_store = std::make_unique<LearnerStore>(PersonalDataFolder(), IntervalFuzz::Off);
-        SectionWindow::SetUp();
+        LearnerWindow::SetUp();
         QObject::disconnect(&m_main->testForm(), &TestForm::testFinished, m_highScore.get(), nullptr);
     }
-    void TearDown() override
-    {
-        SectionWindow::TearDown();
-        m_store.reset();
-        qputenv("XDG_DATA_HOME", m_oldData);
-    }
-    LearnerStore* learnerStore() override { return m_store.get(); }
-
-    std::unique_ptr<LearnerStore> m_store;
-    QByteArray m_oldData;
 };
 
 } // namespace

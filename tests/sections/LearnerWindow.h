@@ -1,0 +1,24 @@
+#pragma once
+// The section window with a learner store of its own: while the test runs,
+// XDG_DATA_HOME points into the test's scratch folder and the store is opened
+// where the program opens it, before the window is made.
+
+#include "SectionWindow.h"
+
+#include "learner/LearnerStore.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+class LearnerWindow : public SectionWindow {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    LearnerStore* learnerStore() override { return m_store.get(); }
+
+    std::unique_ptr<LearnerStore> m_store;
+
+private:
+    QByteArray m_oldData;
+};
