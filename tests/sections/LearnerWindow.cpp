@@ -7,6 +7,7 @@ void LearnerWindow::SetUp()
     m_oldData = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", (m_folder.tempPath() + "data").toUtf8());
     m_store = std::make_unique<LearnerStore>(PersonalDataFolder(), IntervalFuzz::Off);
+    prepareStore(*m_store);
     SectionWindow::SetUp();
 }
 

@@ -1,4 +1,4 @@
-#include "SectionWindow.h"
+#include "LearnerWindow.h"
 
 #include "DialogDriver.h"
 
@@ -32,28 +32,24 @@
 
 namespace {
 // The window over the small folder with a review store in a scratch data
-// folder, learning from both categories, one new card a day per direction
-// left to the test to raise.
-class ReviewSectionTest : public SectionWindow {
+// folder, learning from both categories, three new cards a day per direction,
+// opened on the Review section.
+class ReviewSectionTest : public LearnerWindow {
 protected:
-    void SetUp() override
+    void prepareStore(LearnerStore& store) override
     {
-        m_store = std::make_unique<LearnerStore>(m_folder.tempPath() + "data", IntervalFuzz::Off);
-        LearnerSettings settings = m_store->settings();
+        LearnerSettings settings = store.settings();
         settings.categories = {"Animals", "Colours"};
         settings.newCardsPerDay = 3;
-        m_store->saveSettings(settings);
-        SectionWindow::SetUp();
+        store.saveSettings(settings);
+    }
+    void SetUp() override
+    {
+        LearnerWindow::SetUp();
         clickBanner("btnReview");
         review = m_main->findChild<ReviewForm*>("frmReview");
         ASSERT_TRUE(review->isVisible());
     }
-    void TearDown() override
-    {
-        SectionWindow::TearDown();
-        m_store.reset();
-    }
-    LearnerStore* learnerStore() override { return m_store.get(); }
 
     QPushButton* button(const QString& name) { return review->findChild<QPushButton*>(name); }
     QString text(const char* label) { return review->findChild<QLabel*>(label)->text(); }
@@ -64,7 +60,6 @@ protected:
         QTest::keyClick(m_main->focusWidget(), key, modifiers);
     }
 
-    std::unique_ptr<LearnerStore> m_store;
     ReviewForm* review = nullptr;
 };
 
