@@ -208,14 +208,18 @@ double ffmpegCpuMs(const QStringList& arguments)
 // Wakes at the clip's rate and paints a ready picture each time.
 double wakeAndPaintCpuMs(QWidget& panel, int intervalMs = 1000 / kFramesPerSecond)
 {
-    VideoSurface surface(&panel);
     const QImage pictures[2] = {drawSignFrame(0), drawSignFrame(kFrames / 2)};
+    int ticks = 0;
+    VideoSurface surface(&panel, [&](QImage& target) {
+        const QImage& picture = pictures[ticks % 2];
+        for (int y = 0; y < target.height(); ++y)
+            std::memcpy(target.scanLine(y), picture.constScanLine(y), target.width() * sizeof(quint32));
+    });
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    int ticks = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++ticks;
-        surface.showPicture(pictures[ticks % 2], QSize(320, 240));
+        surface.frameChanged(QSize(320, 240));
     });
     const double start = cpuMs();
     timer.start(intervalMs);
@@ -545,7 +549,7 @@ int main(int argc, char** argv)
         tutorPanel.resize(274, 209);
         tutorPanel.show();
         (void)QTest::qWaitForWindowExposed(&tutorPanel);
-        const QSize picture = VideoSurface(&tutorPanel).pictureRect(QSize(1920, 1080)).size();
+        const QSize picture = VideoSurface(&tutorPanel, [](QImage&) {}).pictureRect(QSize(1920, 1080)).size();
         const QString scale = QStringLiteral("scale=%1:%2").arg(picture.width()).arg(picture.height());
         std::vector<double> play, command, wall;
         for (int run = 0; run < runs; ++run) {

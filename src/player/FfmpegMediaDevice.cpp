@@ -44,8 +44,7 @@ void FfmpegMediaDevice::open(const QString& fileName, QWidget* display)
     m_decoder = ClipDecoder::open(fileName);
     m_position = 0;
     if (display) {
-        m_surface = new VideoSurface(display);
-        connect(m_surface, &VideoSurface::resized, this, &FfmpegMediaDevice::showCurrentFrame);
+        m_surface = new VideoSurface(display, [this](QImage& target) { writeCurrentFrame(target); });
     }
     showCurrentFrame();
 }
@@ -211,9 +210,13 @@ void FfmpegMediaDevice::showCurrentFrame()
 {
     if (!m_surface || !m_decoder)
         return;
-    const QSize frameSize = m_decoder->displaySize();
-    const QSize pictureSize = m_surface->pictureRect(frameSize).size();
+    m_surface->frameChanged(m_decoder->displaySize());
+}
+
+void FfmpegMediaDevice::writeCurrentFrame(QImage& target)
+{
+    if (!m_decoder)
+        return;
     const auto mirroring = m_mirrored ? FrameConverter::Mirroring::LeftToRight : FrameConverter::Mirroring::None;
-    m_converter.convertInto(m_surface->pictureToFill(), m_decoder->frame(), pictureSize, mirroring);
-    m_surface->pictureFilled(frameSize);
+    m_converter.convertInto(target, m_decoder->frame(), target.size(), mirroring);
 }

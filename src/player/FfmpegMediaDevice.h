@@ -64,6 +64,7 @@ private:
     void playTick();
     void finishPlay();
     void showCurrentFrame();
+    void writeCurrentFrame(QImage& target);
     double nanosecondsPerFrame() const;
     qint64 dueTime(int frame) const;
     int dueFrame(qint64 now) const;

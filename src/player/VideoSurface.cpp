@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QStyle>
 #include <QStyleOption>
 
-VideoSurface::VideoSurface(QWidget* panel) : QWidget(panel)
+#include <cmath>
+
+VideoSurface::VideoSurface(QWidget* panel, FrameWriter writer) : QWidget(panel), m_writer(std::move(writer))
 {
     setObjectName(QStringLiteral("videoSurface"));
     setAccessibleName(QStringLiteral("Clip picture"));
@@ -26,18 +29,12 @@ QRect VideoSurface::pictureRect(QSize frameSize) const
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
-void VideoSurface::showPicture(QImage picture, QSize frameSize)
-{
-    m_picture = std::move(picture);
-    pictureFilled(frameSize);
-}
-
 // Only the picture's rectangle changes while frames of one size follow each
 // other; anything else (a first frame, another size) repaints the whole.
-void VideoSurface::pictureFilled(QSize frameSize)
+void VideoSurface::frameChanged(QSize frameSize)
 {
     m_frameSize = frameSize;
-    const QRect area = m_picture.isNull() ? QRect() : pictureRect(frameSize);
+    const QRect area = pictureRect(frameSize);
     if (area == m_shownRect && !area.isEmpty()) {
         update(area);
         return;
@@ -46,31 +43,73 @@ void VideoSurface::pictureFilled(QSize frameSize)
     update();
 }
 
+QImage VideoSurface::picture() const
+{
+    const QRect area = pictureRect(m_frameSize);
+    if (area.isEmpty())
+        return {};
+    QImage picture(area.size(), QImage::Format_RGB32);
+    m_writer(picture);
+    return picture;
+}
+
 bool VideoSurface::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize) {
+    if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
-        emit resized();
-    }
     return QWidget::eventFilter(watched, event);
 }
 
 void VideoSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = m_picture.isNull() ? QRect() : pictureRect(m_frameSize);
+    const QRect area = pictureRect(m_frameSize);
     m_shownRect = area;
     const QRegion margins = event->region() - area;
     if (!margins.isEmpty())
         paintPanelBackground(painter, margins);
-    if (area.isEmpty())
+    if (area.isEmpty() || !event->region().intersects(area))
         return;
-    if (area.size() == m_picture.size()) {
-        painter.drawImage(area.topLeft(), m_picture);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(area, m_picture);
+    if ((QRegion(area) - event->region()).isEmpty() && writeIntoWindowImage(painter, area)) {
+        m_ownPicture = QImage();
+        return;
     }
+    if (m_ownPicture.size() != area.size())
+        m_ownPicture = QImage(area.size(), QImage::Format_RGB32);
+    m_writer(m_ownPicture);
+    painter.drawImage(area.topLeft(), m_ownPicture);
+}
+
+// Writes the frame into the pixels under `area` when the painter draws
+// straight onto an image of 32-bit pixels, at one device pixel per pixel,
+// that nothing else shares, and would copy the pixels as they are.
+bool VideoSurface::writeIntoWindowImage(QPainter& painter, const QRect& area)
+{
+    if (painter.opacity() != 1.0 || painter.hasClipping()
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // The painter names the widget as its device; its engine paints on the
+    // window's image.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied
+        && format != QImage::Format_ARGB32)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1 || !image->isDetached()
+        || transform.dx() != std::trunc(transform.dx()) || transform.dy() != std::trunc(transform.dy()))
+        return false;
+    const QRect target = area.translated(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    if (!image->rect().contains(target))
+        return false;
+    const qsizetype stride = image->bytesPerLine();
+    QImage window(image->bits() + target.y() * stride + target.x() * qsizetype(4), target.width(), target.height(),
+                  stride, QImage::Format_RGB32);
+    m_writer(window);
+    return true;
 }
 
 // What the panel would show there: its palette's background and, for a

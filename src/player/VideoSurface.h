@@ -7,42 +7,47 @@
 // The surface is opaque: it paints every pixel of itself (the margins in the
 // panel's background), so that a new frame never makes the panel or anything
 // below it paint, and a new frame of the same size repaints only the
-// picture's rectangle. Frames are converted straight into the image that is
-// shown (pictureToFill, then pictureFilled), without a copy per frame.
-
+// picture's rectangle.
+//
+// The surface holds no picture of its own. Its owner gives it a writer that
+// puts the current frame into an image at that image's size, and the frame
+// is written when the surface paints: straight into the window's image where
+// that image takes it (its pixel layout, no scaling, the whole picture to be
+// painted), so that a frame costs one conversion and no copy; otherwise into
+// an image of the surface's own, which is then drawn.
 #include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 class VideoSurface : public QWidget {
     Q_OBJECT
 public:
+    // Writes the current frame into `target`, scaled to its size.
+    using FrameWriter = std::function<void(QImage& target)>;
+
     // Becomes a child of `panel`, covering it, and follows its size.
-    explicit VideoSurface(QWidget* panel);
+    VideoSurface(QWidget* panel, FrameWriter writer);
 
-    // The picture size for a frame whose display size is `frameSize`.
+    // The picture's place for a frame whose display size is `frameSize`.
     QRect pictureRect(QSize frameSize) const;
-
-    // Shows `picture`, which should have the size of pictureRect(); a picture
-    // of another size is scaled to it.
-    void showPicture(QImage picture, QSize frameSize);
-    // The shown image, for the next frame to be written into; then
-    // pictureFilled() shows it.
-    QImage& pictureToFill() { return m_picture; }
-    void pictureFilled(QSize frameSize);
-    const QImage& picture() const { return m_picture; }
-
-signals:
-    // The panel changed size; the owner converts the frame again.
-    void resized();
+    // The current frame is new, or changed how it looks; it is painted at
+    // the next paint.
+    void frameChanged(QSize frameSize);
+    // The picture on show, written anew; a null image before the first frame.
+    QImage picture() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool writeIntoWindowImage(QPainter& painter, const QRect& area);
     void paintPanelBackground(QPainter& painter, const QRegion& region);
 
-    QImage m_picture;
+    FrameWriter m_writer;
     QSize m_frameSize;
     QRect m_shownRect;
+    // Only for paints that the window's image cannot take.
+    QImage m_ownPicture;
 };

@@ -138,7 +138,7 @@ TEST_F(ClipContextMenuTest, ItsKeysDoNothingWhileTheMenuIsClosed)
 
 TEST_F(ClipContextMenuTest, OpensOnARightClickOnThePictureAndByTheMenuKeys)
 {
-    new VideoSurface(m_panel);
+    new VideoSurface(m_panel, [](QImage&) {});
     m_window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     QTest::mouseClick(m_window.windowHandle(), Qt::RightButton, {}, QPoint(150, 120));

@@ -7,7 +7,9 @@
 #include "player/FrameConverter.h"
 #include "player/VideoSurface.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -325,16 +327,17 @@ protected:
     }
 };
 
-TEST_F(MediaDeviceTest, ANewFrameRepaintsOnlyThePictureIntoTheSameImage)
+TEST_F(MediaDeviceTest, ANewFrameRepaintsOnlyThePictureStraightIntoTheWindowsImage)
 {
-    // A panel with a style sheet, as the sections make them: the surface
-    // paints the sheet's background around the picture itself.
+    // A panel with a style sheet, as the sections make them, inside a
+    // window: the surface paints the sheet's background around the picture
+    // itself, and writes the frame where the panel lies in the window.
     QWidget window;
-    window.resize(400, 400);
+    window.resize(420, 440);
     auto* panel = new QWidget(&window);
     panel->setStyleSheet("background-color: rgb(0, 0, 128);");
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setGeometry(0, 0, 400, 400);
+    panel->setGeometry(10, 30, 400, 400);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     FfmpegMediaDevice device;
@@ -342,7 +345,6 @@ TEST_F(MediaDeviceTest, ANewFrameRepaintsOnlyThePictureIntoTheSameImage)
     VideoSurface* surface = panel->findChild<VideoSurface*>();
     ASSERT_NE(surface, nullptr);
     QCoreApplication::processEvents();
-    const uchar* pixels = surface->picture().constBits();
 
     PaintCounter panelPaints(panel);
     PaintCounter surfacePaints(surface);
@@ -350,14 +352,49 @@ TEST_F(MediaDeviceTest, ANewFrameRepaintsOnlyThePictureIntoTheSameImage)
     QCoreApplication::processEvents();
     EXPECT_EQ(panelPaints.paints, 0) << "the panel is not asked to paint under the surface";
     EXPECT_EQ(surfacePaints.paints, 1);
-    EXPECT_EQ(surfacePaints.painted, QRegion(surface->pictureRect(QSize(320, 240))));
-    EXPECT_EQ(surface->picture().constBits(), pixels) << "the frame was converted into the shown image";
+    const QRect picture = surface->pictureRect(QSize(320, 240));
+    EXPECT_EQ(surfacePaints.painted, QRegion(picture));
     EXPECT_EQ(ReadFrameNumber(surface->picture()), 1);
 
+    auto* windowImage = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(windowImage, nullptr);
+    const QRect inWindow = picture.translated(panel->pos());
+    EXPECT_EQ(ReadFrameNumber(windowImage->copy(inWindow)), 1) << "the frame is in the window's image, in its place";
+    EXPECT_EQ(windowImage->pixel(inWindow.topLeft() - QPoint(0, 1)), qRgb(0, 0, 128));
+    EXPECT_EQ(windowImage->pixel(inWindow.bottomLeft() + QPoint(0, 1)), qRgb(0, 0, 128));
+
     const QImage shot = window.grab().toImage();
-    EXPECT_EQ(ReadFrameNumber(shot.copy(surface->pictureRect(QSize(320, 240)))), 1);
-    EXPECT_EQ(shot.pixel(200, 10), qRgb(0, 0, 128)) << "the sheet's background around the picture";
-    EXPECT_EQ(shot.pixel(200, 390), qRgb(0, 0, 128));
+    EXPECT_EQ(ReadFrameNumber(shot.copy(inWindow)), 1);
+    EXPECT_EQ(shot.pixel(200, 40), qRgb(0, 0, 128)) << "the sheet's background around the picture";
+    EXPECT_EQ(shot.pixel(200, 420), qRgb(0, 0, 128));
+}
+
+// Where the frame cannot be written into the target as it is (a painter that
+// scales, as on a screen of twice the density; a paint of part of the
+// picture), the surface draws it from an image of its own.
+TEST_F(MediaDeviceTest, AScaledOrPartPaintDrawsTheFrameThroughAPictureOfItsOwn)
+{
+    QWidget panel;
+    panel.resize(320, 240);
+    FfmpegMediaDevice device;
+    device.open(clip(kClips[0]), &panel);
+    device.seek(9);
+
+    QImage scaled(640, 480, QImage::Format_RGB32);
+    scaled.fill(Qt::magenta);
+    {
+        QPainter painter(&scaled);
+        painter.scale(2, 2);
+        panel.render(&painter);
+    }
+    EXPECT_EQ(ReadFrameNumber(scaled), 9);
+    EXPECT_NE(scaled.pixel(639, 479), qRgb(255, 0, 255)) << "the whole picture, scaled";
+
+    QImage part(320, 240, QImage::Format_RGB32);
+    part.fill(Qt::magenta);
+    panel.render(&part, QPoint(), QRegion(0, 0, 320, 120));
+    EXPECT_EQ(ReadFrameNumber(part), 9);
+    EXPECT_EQ(part.pixel(10, 200), qRgb(255, 0, 255)) << "nothing beyond the part asked for";
 }
 
 TEST_F(MediaDeviceTest, MirrorFlipsTheShownPictureOfEveryLaterFrameAndClip)
