@@ -54,9 +54,13 @@ void FrameConverter::convertInto(QImage& picture, const AVFrame* frame, QSize si
         picture = QImage();
         return;
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
-                                        static_cast<AVPixelFormat>(frame->format), size.width(), size.height(),
-                                        AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const Geometry geometry{frame->width, frame->height, frame->format, size};
+    if (!m_scaler || geometry != m_geometry) {
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
+                                            static_cast<AVPixelFormat>(frame->format), size.width(), size.height(),
+                                            AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        m_geometry = geometry;
+    }
     if (!m_scaler) {
         picture = QImage();
         return;

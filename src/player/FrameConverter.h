@@ -21,5 +21,16 @@ public:
     void convertInto(QImage& picture, const AVFrame* frame, QSize size, Mirroring mirroring = Mirroring::None);
 
 private:
+    // What m_scaler was made for: a frame's size and pixel format, and the
+    // picture's size. The same again skips asking FFmpeg for it per frame.
+    struct Geometry {
+        int width = 0;
+        int height = 0;
+        int format = -1;
+        QSize size;
+        bool operator==(const Geometry&) const = default;
+    };
+
     ScalerPtr m_scaler;
+    Geometry m_geometry;
 };
