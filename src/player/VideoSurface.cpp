@@ -70,6 +70,9 @@ void VideoSurface::paintEvent(QPaintEvent* event)
         paintPanelBackground(painter, margins);
     if (area.isEmpty() || !event->region().intersects(area))
         return;
+    // Pixels are written past the painter only where this paint may draw:
+    // its region leaves out any opaque widget above the surface, and Qt
+    // paints the others over it afterwards.
     if ((QRegion(area) - event->region()).isEmpty() && writeIntoWindowImage(painter, area)) {
         m_ownPicture = QImage();
         return;
