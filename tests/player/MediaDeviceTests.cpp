@@ -369,6 +369,42 @@ TEST_F(MediaDeviceTest, ANewFrameRepaintsOnlyThePictureStraightIntoTheWindowsIma
     EXPECT_EQ(shot.pixel(200, 420), qRgb(0, 0, 128));
 }
 
+// Widgets that lie over the picture stay on top of every new frame: one that
+// fills its background (opaque to Qt) and one drawn by a style sheet.
+TEST_F(MediaDeviceTest, WidgetsOverThePictureStayOnTopOfNewFrames)
+{
+    QWidget window;
+    window.resize(400, 400);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 400, 400);
+    auto* filled = new QWidget(&window);
+    filled->setGeometry(100, 150, 40, 40);
+    filled->setAutoFillBackground(true);
+    QPalette yellow = filled->palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    filled->setPalette(yellow);
+    auto* styled = new QWidget(&window);
+    styled->setGeometry(250, 150, 40, 40);
+    styled->setAttribute(Qt::WA_StyledBackground);
+    styled->setStyleSheet("background-color: rgb(0, 255, 0);");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FfmpegMediaDevice device;
+    device.open(clip(kClips[0]), panel);
+    QCoreApplication::processEvents();
+
+    for (int frame : {3, 4}) {
+        device.seek(frame);
+        QCoreApplication::processEvents();
+        auto* windowImage = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_NE(windowImage, nullptr);
+        EXPECT_EQ(windowImage->pixel(120, 170), qRgb(255, 255, 0)) << "frame " << frame;
+        EXPECT_EQ(windowImage->pixel(270, 170), qRgb(0, 255, 0)) << "frame " << frame;
+        EXPECT_EQ(ReadFrameNumber(windowImage->copy(panel->findChild<VideoSurface*>()->pictureRect(QSize(320, 240)))),
+                  frame);
+    }
+}
+
 // Where the frame cannot be written into the target as it is (a painter that
 // scales, as on a screen of twice the density; a paint of part of the
 // picture), the surface draws it from an image of its own.
