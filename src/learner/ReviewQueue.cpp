@@ -110,12 +110,18 @@ ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& con
     return queue;
 }
 
-ReviewQueue buildListQueue(const ReviewContent& content, const QStringList& words, const QSet<QPair<QString, int>>& done)
+ReviewQueue buildListQueue(const ReviewContent& content, const QStringList& words, const QSet<QPair<QString, int>>& done,
+                           const QList<QPair<QString, int>>& again)
 {
     ReviewQueue queue;
     for (Direction direction : {Direction::SignToWord, Direction::WordToSign}) {
         for (const QString& word : words) {
-            if (content.has(word) && !done.contains({word, int(direction)}))
+            const QPair<QString, int> card{word, int(direction)};
+            if (content.has(word) && !done.contains(card) && !again.contains(card))
+                queue.entries.append({word, direction, QueueEntry::Kind::Review});
+        }
+        for (const auto& [word, inDirection] : again) {
+            if (inDirection == int(direction) && content.has(word))
                 queue.entries.append({word, direction, QueueEntry::Kind::Review});
         }
     }

@@ -44,6 +44,7 @@ ReviewQueue buildReviewQueue(const LearnerStore& store, const ReviewContent& con
                              const QStringList& listWords = {});
 
 // A review of one word list: each of its words the content has, in both
-// directions, due or not, except the cards in `done`.
+// directions, due or not, except the cards in `done`; the cards in `again`
+// (answered Again, in that order) come after the others of their direction.
 ReviewQueue buildListQueue(const ReviewContent& content, const QStringList& words,
-                           const QSet<QPair<QString, int>>& done);
+                           const QSet<QPair<QString, int>>& done, const QList<QPair<QString, int>>& again = {});

@@ -34,13 +34,15 @@ void ReviewSession::refresh()
     if (m_store)
         day = buildReviewQueue(*m_store, m_content, now(), WordLists(*m_store).words(m_store->settings().lists));
     m_dueCount = int(day.entries.size());
-    m_queue = m_listWords ? buildListQueue(m_content, *m_listWords, m_listDone) : std::move(day);
+    m_queue = m_listWords ? buildListQueue(m_content, *m_listWords, m_listDone, m_listAgain) : std::move(day);
 }
 
 void ReviewSession::reviewList(const QStringList& words)
 {
     m_listWords = words;
     m_listDone.clear();
+    m_listAgain.clear();
+    m_listAgainBeforeLast.clear();
     m_current.reset();
     refresh();
 }
@@ -49,6 +51,8 @@ void ReviewSession::endListReview()
 {
     m_listWords.reset();
     m_listDone.clear();
+    m_listAgain.clear();
+    m_listAgainBeforeLast.clear();
     refresh();
 }
 
@@ -141,7 +145,13 @@ void ReviewSession::rate(Rating rating)
         m_store->rate(m_current->word, m_current->direction, rating, now());
     m_current->answered = true;
     m_lastRated = m_current;
-    m_listDone.insert({m_current->word, int(m_current->direction)});
+    const QPair<QString, int> card{m_current->word, int(m_current->direction)};
+    m_listAgainBeforeLast = m_listAgain;
+    m_listAgain.removeOne(card);
+    if (m_listWords && rating == Rating::Again)
+        m_listAgain.append(card);
+    else
+        m_listDone.insert(card);
     refresh();
 }
 
@@ -151,6 +161,7 @@ bool ReviewSession::undo()
         return false;
     if (m_lastRated) {
         m_listDone.remove({m_lastRated->word, int(m_lastRated->direction)});
+        m_listAgain = m_listAgainBeforeLast;
         m_current = m_lastRated;
         m_current->answered = false;
         m_current->shownAt = now();
@@ -166,7 +177,10 @@ void ReviewSession::suspendCurrent()
         return;
     if (m_store)
         m_store->setSuspended(m_current->word, m_current->direction, true);
-    m_listDone.insert({m_current->word, int(m_current->direction)});
+    const QPair<QString, int> card{m_current->word, int(m_current->direction)};
+    m_listDone.insert(card);
+    m_listAgain.removeOne(card);
+    m_listAgainBeforeLast.removeOne(card);
     m_current.reset();
     refresh();
 }

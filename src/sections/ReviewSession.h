@@ -55,7 +55,9 @@ public:
     int dueCount() const { return m_dueCount; }
 
     // A review of a word list instead of the day's queue: each word once in
-    // each direction, due or not, rated as usual; until endListReview().
+    // each direction, due or not, rated as usual; until endListReview(). A
+    // card answered Again comes back after the cards not yet shown, until
+    // it is answered otherwise.
     void reviewList(const QStringList& words);
     void endListReview();
     bool reviewingList() const { return m_listWords.has_value(); }
@@ -92,4 +94,6 @@ private:
     int m_dueCount = 0;
     std::optional<QStringList> m_listWords;
     QSet<QPair<QString, int>> m_listDone;  // word and direction
+    QList<QPair<QString, int>> m_listAgain;  // in the order they were missed
+    QList<QPair<QString, int>> m_listAgainBeforeLast;  // as it was before m_lastRated's rating
 };

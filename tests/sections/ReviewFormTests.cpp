@@ -255,4 +255,60 @@ TEST_F(ReviewSectionTest, BackupWritesACopyWhereTheLearnerChoseAndRefusesTheStor
         EXPECT_THROW(review->backUp(), AppError);  // the application's handler shows it
     }
 }
+
+// The words of the list cards still to come in `direction`, the one shown first.
+QString listCardsLeft(const ReviewSession& session, Direction direction)
+{
+    QStringList words;
+    for (const QueueEntry& entry : session.queue().entries) {
+        if (entry.direction == direction)
+            words.append(entry.word);
+    }
+    return words.join(' ');
+}
+
+TEST_F(ReviewSectionTest, AListCardAnsweredAgainComesBackAfterTheCardsNotYetShownAndUndoPutsItBack)
+{
+    const auto left = [this] { return listCardsLeft(*review->session(), Direction::WordToSign); };
+    struct Step {
+        const char* shown;
+        int rating;  // 0 is Again
+        const char* leftAfter;
+        bool undoFirst;  // rated, taken back, then rated again
+    };
+    const Step steps[] = {
+        {"cat", 0, "dog red cat", true}, {"dog", 0, "red cat dog", false}, {"red", 2, "cat dog", true},
+        {"cat", 2, "dog", false},        {"dog", 0, "dog", false},         {"dog", 2, "", false},
+    };
+    review->reviewList({"cat", "dog", "red"}, Direction::WordToSign);
+    for (const Step& step : steps) {
+        const QString before = left();
+        ASSERT_EQ(card().word, QString(step.shown)) << before.toStdString();
+        if (step.undoFirst) {
+            review->rate(step.rating);
+            review->undo();
+            EXPECT_EQ(card().word, QString(step.shown));
+            EXPECT_FALSE(card().answered);
+            EXPECT_EQ(left(), before);
+        }
+        review->rate(step.rating);
+        EXPECT_EQ(left(), QString(step.leftAfter)) << step.shown;
+        review->nextCard();
+    }
+    EXPECT_FALSE(review->session()->reviewingList());
+}
+
+TEST_F(ReviewSectionTest, TheLastListCardMissedComesBackAtOnce)
+{
+    review->reviewList({"red"}, Direction::SignToWord);
+    review->choose((card().rightPlace + 1) % ReviewSession::kChoiceCount);
+    review->nextCard();
+    ASSERT_TRUE(review->session()->current());
+    EXPECT_EQ(card().word, "red");
+    EXPECT_FALSE(card().answered);
+    review->choose(card().rightPlace);
+    review->nextCard();
+    EXPECT_FALSE(review->session()->current());
+    EXPECT_FALSE(review->session()->reviewingList());
+}
 }
