@@ -3,6 +3,8 @@
 #include "learner/LearnerStore.h"
 #include "learner/SqliteDatabase.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -277,6 +279,79 @@ void WordLists::replaceWords(qint64 id, const QStringList& words, qint64 now)
     SqliteStatement clear(m_db, "DELETE FROM list_words WHERE list_id = ?");
     clear.bind(1, id).run();
     append(id, words, now);
+    transaction.commit();
+    m_removed.reset();
+}
+
+// Which words of `order` are among `words`; a word not in the list is refused.
+QList<bool> WordLists::chosenIn(const QStringList& order, const QStringList& words) const
+{
+    const QSet<QString> chosen(words.begin(), words.end());
+    QList<bool> marks;
+    marks.reserve(order.size());
+    for (const QString& word : order)
+        marks.append(chosen.contains(word));
+    if (marks.count(true) != chosen.size()) {
+        for (const QString& word : words) {
+            if (!order.contains(word))
+                throw listError(QStringLiteral("\"%1\" is not in the list any more.").arg(word));
+        }
+    }
+    return marks;
+}
+
+// Positions become 1, 2, 3... in `order`; a row already in its place is left alone.
+void WordLists::renumber(qint64 id, const QStringList& order)
+{
+    QHash<QString, qint64> old;
+    SqliteStatement rows(m_db, "SELECT word, position FROM list_words WHERE list_id = ?");
+    rows.bind(1, id);
+    while (rows.step())
+        old.insert(rows.text(0), rows.integer(1));
+    SqliteStatement update(m_db, "UPDATE list_words SET position = ? WHERE list_id = ? AND word = ?");
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (old.value(order[i]) != i + 1)
+            update.bind(1, qint64(i + 1)).bind(2, id).bind(3, order[i]).run();
+    }
+}
+
+void WordLists::shiftWords(qint64 id, const QStringList& words, Way way)
+{
+    SqliteTransaction transaction(m_db);
+    existing(id);
+    QStringList order = this->words(id);
+    QList<bool> chosen = chosenIn(order, words);
+    // Walking from the end the words go to, each chosen word swaps with an
+    // unchosen neighbour; a chosen one that is blocked blocks those behind it.
+    const qsizetype count = order.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        const qsizetype i = way == Way::Up ? step : count - 1 - step;
+        const qsizetype next = way == Way::Up ? i - 1 : i + 1;
+        if (chosen[i] && !chosen[next]) {
+            order.swapItemsAt(i, next);
+            chosen.swapItemsAt(i, next);
+        }
+    }
+    renumber(id, order);
+    transaction.commit();
+    m_removed.reset();
+}
+
+void WordLists::placeWords(qint64 id, const QStringList& words, int index)
+{
+    SqliteTransaction transaction(m_db);
+    existing(id);
+    const QStringList order = this->words(id);
+    const QList<bool> chosen = chosenIn(order, words);
+    QStringList moved, others;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        (chosen[i] ? moved : others).append(order[i]);
+    if (index < 0 || index > others.size())
+        throw listError(QStringLiteral("The words can go to places 1 to %1 of the list, not to %2.")
+                            .arg(others.size() + 1)
+                            .arg(index + 1));
+    QStringList placed = others.mid(0, index) + moved + others.mid(index);
+    renumber(id, placed);
     transaction.commit();
     m_removed.reset();
 }

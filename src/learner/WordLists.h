@@ -70,6 +70,15 @@ public:
     // The list then holds `words` only, in their order.
     void replaceWords(qint64 id, const QStringList& words, qint64 now);
 
+    // Each of `words` goes one place up (or down) past the next word not
+    // among them; a word already first (or last) stays. Throws when one of
+    // them is not in the list.
+    enum class Way { Up, Down };
+    void shiftWords(qint64 id, const QStringList& words, Way way);
+    // The words, in the list's order, then stand together from `index` on
+    // (0 is first); the others keep their order around them.
+    void placeWords(qint64 id, const QStringList& words, int index);
+
 private:
     struct KeptWord {
         QString word;
@@ -86,6 +95,8 @@ private:
     void checkFree(const QString& name, qint64 exceptId) const;
     int append(qint64 id, const QStringList& words, qint64 now);
     void deleteWords(qint64 id, const QStringList& words);
+    QList<bool> chosenIn(const QStringList& order, const QStringList& words) const;
+    void renumber(qint64 id, const QStringList& order);
 
     SqliteDatabase& m_db;
     std::optional<RemovedList> m_removed;

@@ -63,7 +63,8 @@ void ListsView::createControls()
     lstLists = makeList(this, "lstLists", QRect(20, 26, 140, 250), QStringLiteral("Lists"),
                         QStringLiteral("Your word lists; F2 renames, Delete deletes"));
     lstWords = makeList(this, "lstWords", QRect(170, 26, 200, 250), QStringLiteral("Words in the list"),
-                        QStringLiteral("The words of the chosen list; choosing one plays its sign"));
+                        QStringLiteral("The words of the chosen list; choosing one plays its sign, Alt+Up and "
+                                       "Alt+Down move the chosen words"));
     lstWords->setSelectionMode(QAbstractItemView::ExtendedSelection);
     makeHeading(this, QRect(20, 6, 140, 18), QStringLiteral("&Lists"), lstLists);
     makeHeading(this, QRect(170, 6, 200, 18), QStringLiteral("&Words in the list"), lstWords);
@@ -130,6 +131,8 @@ void ListsView::createControls()
     key(QKeySequence(Qt::Key_F2), lstLists, [this] { askRename(); });
     key(QKeySequence(Qt::Key_Delete), lstLists, [this] { deleteList(); });
     key(QKeySequence(Qt::Key_Delete), lstWords, [this] { removeWords(); });
+    key(QKeySequence(Qt::AltModifier | Qt::Key_Up), lstWords, [this] { shiftWords(WordLists::Way::Up); });
+    key(QKeySequence(Qt::AltModifier | Qt::Key_Down), lstWords, [this] { shiftWords(WordLists::Way::Down); });
 
     QWidget* const order[] = {lstLists,  lstWords,           btnNewList,          btnRenameList, btnDeleteList,
                               btnRemoveWords, btnMoveWords,  btnCopyWords,        btnUndoDelete, m_videoPanel,
@@ -184,15 +187,23 @@ void ListsView::fillLists(qint64 select)
     updateButtons();
 }
 
+// The chosen words and the word with the focus stay so where they still are.
 void ListsView::fillWords()
 {
     const QSignalBlocker blocker(lstWords);
     const QStringList selected = selectedWords();
+    const QString current = lstWords->currentItem() ? lstWords->currentItem()->text() : QString();
     lstWords->clear();
     if (const qint64 id = currentListId())
         lstWords->addItems(m_book.lists().words(id));
-    for (int row = 0; row < lstWords->count(); ++row)
-        lstWords->item(row)->setSelected(selected.contains(lstWords->item(row)->text()));
+    for (int row = 0; row < lstWords->count(); ++row) {
+        QListWidgetItem* item = lstWords->item(row);
+        item->setSelected(selected.contains(item->text()));
+        if (item->text() == current) {
+            lstWords->selectionModel()->setCurrentIndex(lstWords->indexFromItem(item), QItemSelectionModel::NoUpdate);
+            lstWords->scrollToItem(item);
+        }
+    }
 }
 
 qint64 ListsView::currentListId() const
@@ -347,6 +358,16 @@ void ListsView::copyWords(qint64 to)
     const QStringList words = selectedWords();
     m_book.change([&](WordLists& lists) { lists.addWords(to, words, WordListBook::now()); });
     fillLists(currentListId());
+}
+
+void ListsView::shiftWords(WordLists::Way way)
+{
+    const QStringList words = selectedWords();
+    const qint64 id = currentListId();
+    if (words.isEmpty() || !id)
+        return;
+    m_book.change([&](WordLists& lists) { lists.shiftWords(id, words, way); });
+    fillLists(id);
 }
 
 // The other lists drop down from the button, for the mouse and the arrow keys.

@@ -3,13 +3,15 @@
 // the chosen list's words on the other. Choosing a word plays its sign in
 // the section's video panel. A list can be made, renamed, deleted (with a
 // question, and undo right after), exported and imported; words can be
-// removed, or moved or copied to another list; "Review" starts a session of
-// the list's words in either direction.
+// removed, moved or copied to another list, or put in another order
+// (Alt+Up, Alt+Down); "Review" starts a session of the list's words in
+// either direction.
 //
 // It covers the section's overview and leaves the video panel's place free;
 // the form shows it over the overview and raises the video panel.
 
 #include "learner/LearnerStore.h"
+#include "learner/WordLists.h"
 
 #include <QRect>
 #include <QStringList>
@@ -47,6 +49,8 @@ public:
     void removeWords();
     void moveWords(qint64 to);
     void copyWords(qint64 to);
+    // The chosen words go a place up or down in their list and stay chosen.
+    void shiftWords(WordLists::Way way);
     void exportList(const QString& path);
     // Reads the file; into a list of the same name as `into` says (asked
     // when the name is taken). The words without a sign are left out and

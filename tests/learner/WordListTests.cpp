@@ -113,6 +113,66 @@ TEST_F(Lists, WordsKeepTheirOrderAndMoveOrCopy)
     EXPECT_EQ(m_lists.list(fav)->wordCount, 3);
 }
 
+TEST_F(Lists, WordsTakeTheOrderTheLearnerGivesThem)
+{
+    const qint64 week = m_lists.create(QStringLiteral("Week"), Now, words({"a", "b", "c", "d"}));
+    m_lists.removeWords(week, words({"b"}));  // a gap in the positions
+    m_lists.addWords(week, words({"b"}), Now);
+    const auto up = [&](const QStringList& chosen) { m_lists.shiftWords(week, chosen, WordLists::Way::Up); };
+    const auto down = [&](const QStringList& chosen) { m_lists.shiftWords(week, chosen, WordLists::Way::Down); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QStringList after;
+    } cases[] = {
+        {"a middle word up", [&] { up(words({"c"})); }, words({"c", "a", "d", "b"})},
+        {"the first word up", [&] { up(words({"c"})); }, words({"c", "a", "d", "b"})},
+        {"the last word down", [&] { down(words({"b"})); }, words({"c", "a", "d", "b"})},
+        {"two apart, one of them first", [&] { up(words({"d", "c"})); }, words({"c", "d", "a", "b"})},
+        {"a block of two down", [&] { down(words({"c", "d"})); }, words({"a", "c", "d", "b"})},
+        {"a block that ends last, down", [&] { down(words({"d", "b"})); }, words({"a", "c", "d", "b"})},
+        {"two to the start", [&] { m_lists.placeWords(week, words({"b", "d"}), 0); }, words({"d", "b", "a", "c"})},
+        {"one to the end", [&] { m_lists.placeWords(week, words({"d"}), 3); }, words({"b", "a", "c", "d"})},
+        {"one to the middle", [&] { m_lists.placeWords(week, words({"b"}), 2); }, words({"a", "c", "b", "d"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(m_lists.words(week), c.after);
+    }
+    // The stored numbers themselves, as a failed change must leave them.
+    const auto numbered = [&] {
+        SqliteStatement rows(m_store.database(), "SELECT word, position FROM list_words WHERE list_id = ? ORDER BY word");
+        rows.bind(1, week);
+        QStringList found;
+        while (rows.step())
+            found.append(rows.text(0) + QString::number(rows.integer(1)));
+        return found;
+    };
+    EXPECT_EQ(numbered(), words({"a1", "b3", "c2", "d4"}));
+    {
+        LearnerStore reopened(m_dir.path());
+        EXPECT_EQ(WordLists(reopened).words(week), words({"a", "c", "b", "d"}));
+    }
+
+    // Refused: a word not in the list, a place past the end, a missing list,
+    // and the store failing half-way through the new numbers.
+    m_store.database().execute(R"sql(
+        CREATE TEMP TRIGGER refuse_d BEFORE UPDATE OF position ON list_words WHEN NEW.word = 'd'
+        BEGIN SELECT RAISE(ABORT, 'refused'); END)sql");
+    const std::function<void()> failing[] = {
+        [&] { up(words({"b", "zebra"})); },
+        [&] { m_lists.placeWords(week, words({"a"}), 4); },
+        [&] { m_lists.placeWords(week, words({"a"}), -1); },
+        [&] { m_lists.shiftWords(week + 99, words({"a"}), WordLists::Way::Down); },
+        [&] { m_lists.placeWords(week, words({"a"}), 3); },
+    };
+    for (const auto& change : failing) {
+        EXPECT_FALSE(errorOf(change).isEmpty());
+        EXPECT_EQ(numbered(), words({"a1", "b3", "c2", "d4"}));
+    }
+}
+
 TEST_F(Lists, DeleteCanBeUndoneUntilTheNextChange)
 {
     const qint64 week = m_lists.create(QStringLiteral("Week"), Now);

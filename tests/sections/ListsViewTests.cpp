@@ -115,6 +115,23 @@ TEST_F(ListsViewTest, DeleteAsksAndCanBeUndoneAndWordsMoveBetweenLists)
     EXPECT_EQ(WordLists(*m_store).words(week), (QStringList{"bird", "dog"}));
 }
 
+TEST_F(ListsViewTest, AltDownMovesTheChosenWordAndKeepsItChosen)
+{
+    const qint64 week = WordLists(*m_store).create("Week", 0, {"cat", "dog", "red"});
+    clickBanner("btnReview");
+    review->openLists();
+    lists->selectList(week);
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    lists->wordsBox()->setFocus();
+    lists->wordsBox()->setCurrentRow(0);
+    QTest::keyClick(lists->wordsBox(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(shownWords(), (QStringList{"dog", "cat", "red"}));
+    EXPECT_EQ(WordLists(*m_store).words(week), (QStringList{"dog", "cat", "red"}));
+    EXPECT_EQ(lists->selectedWords(), QStringList{"cat"});
+    EXPECT_EQ(lists->wordsBox()->currentRow(), 1);
+}
+
 TEST_F(ListsViewTest, ImportLeavesOutWordsWithoutASignAndShowsThemAll)
 {
     clickBanner("btnReview");
