@@ -64,8 +64,10 @@ void ListsView::createControls()
                         QStringLiteral("Your word lists; F2 renames, Delete deletes"));
     lstWords = makeList(this, "lstWords", QRect(170, 26, 200, 250), QStringLiteral("Words in the list"),
                         QStringLiteral("The words of the chosen list; choosing one plays its sign, Alt+Up and "
-                                       "Alt+Down move the chosen words"));
+                                       "Alt+Down or a drag move the chosen words"));
     lstWords->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstWords->setDragDropMode(QAbstractItemView::InternalMove);
+    lstWords->setDefaultDropAction(Qt::MoveAction);
     makeHeading(this, QRect(20, 6, 140, 18), QStringLiteral("&Lists"), lstLists);
     makeHeading(this, QRect(170, 6, 200, 18), QStringLiteral("&Words in the list"), lstWords);
 
@@ -109,6 +111,9 @@ void ListsView::createControls()
     connect(lstWords, &QListWidget::currentRowChanged, this, &ListsView::playWord);
     connect(lstWords, &QListWidget::itemActivated, this, &ListsView::playWord);
     connect(lstWords, &QListWidget::itemSelectionChanged, this, &ListsView::updateButtons);
+    // A drop moves its words one by one; the order is saved once, after it.
+    connect(lstWords->model(), &QAbstractItemModel::rowsMoved, this,
+            [this] { QMetaObject::invokeMethod(this, &ListsView::keepDroppedOrder, Qt::QueuedConnection); });
     connect(btnNewList, &QPushButton::clicked, this, &ListsView::askNewList);
     connect(btnRenameList, &QPushButton::clicked, this, &ListsView::askRename);
     connect(btnDeleteList, &QPushButton::clicked, this, &ListsView::deleteList);
@@ -367,6 +372,26 @@ void ListsView::shiftWords(WordLists::Way way)
     if (words.isEmpty() || !id)
         return;
     m_book.change([&](WordLists& lists) { lists.shiftWords(id, words, way); });
+    fillLists(id);
+}
+
+void ListsView::keepDroppedOrder()
+{
+    const qint64 id = currentListId();
+    const QStringList words = selectedWords();
+    if (!id || words.isEmpty())
+        return;
+    QStringList shown;
+    int first = -1;
+    for (int row = 0; row < lstWords->count(); ++row) {
+        shown.append(lstWords->item(row)->text());
+        if (first < 0 && lstWords->item(row)->isSelected())
+            first = row;
+    }
+    // Shown again from the store either way, so that the box never shows an
+    // order that was not saved.
+    if (m_book.lists().words(id) != shown)
+        m_book.change([&](WordLists& lists) { lists.placeWords(id, words, first); });
     fillLists(id);
 }
 

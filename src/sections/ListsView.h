@@ -51,6 +51,9 @@ public:
     void copyWords(qint64 to);
     // The chosen words go a place up or down in their list and stay chosen.
     void shiftWords(WordLists::Way way);
+    // The words dragged to another place in the list box keep that place:
+    // the chosen words, together where the drop put them.
+    void keepDroppedOrder();
     void exportList(const QString& path);
     // Reads the file; into a list of the same name as `into` says (asked
     // when the name is taken). The words without a sign are left out and

@@ -132,6 +132,22 @@ TEST_F(ListsViewTest, AltDownMovesTheChosenWordAndKeepsItChosen)
     EXPECT_EQ(lists->wordsBox()->currentRow(), 1);
 }
 
+// A drag inside the box moves the chosen word as the model's move does.
+TEST_F(ListsViewTest, AWordDraggedToAnotherPlaceKeepsItInTheStore)
+{
+    const qint64 week = WordLists(*m_store).create("Week", 0, {"cat", "dog", "red"});
+    clickBanner("btnReview");
+    review->openLists();
+    lists->selectList(week);
+    lists->wordsBox()->setCurrentRow(0);
+    ASSERT_EQ(lists->wordsBox()->dragDropMode(), QAbstractItemView::InternalMove);
+    ASSERT_TRUE(lists->wordsBox()->model()->moveRows(QModelIndex(), 0, 1, QModelIndex(), 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WordLists(*m_store).words(week), (QStringList{"dog", "red", "cat"}));
+    EXPECT_EQ(shownWords(), (QStringList{"dog", "red", "cat"}));
+    EXPECT_EQ(lists->selectedWords(), QStringList{"cat"});
+}
+
 TEST_F(ListsViewTest, ImportLeavesOutWordsWithoutASignAndShowsThemAll)
 {
     clickBanner("btnReview");
