@@ -315,43 +315,47 @@ void WordLists::renumber(qint64 id, const QStringList& order)
     }
 }
 
-void WordLists::shiftWords(qint64 id, const QStringList& words, Way way)
-{
-    SqliteTransaction transaction(m_db);
-    existing(id);
-    QStringList order = this->words(id);
-    QList<bool> chosen = chosenIn(order, words);
-    // Walking from the end the words go to, each chosen word swaps with an
-    // unchosen neighbour; a chosen one that is blocked blocks those behind it.
-    const qsizetype count = order.size();
-    for (qsizetype step = 1; step < count; ++step) {
-        const qsizetype i = way == Way::Up ? step : count - 1 - step;
-        const qsizetype next = way == Way::Up ? i - 1 : i + 1;
-        if (chosen[i] && !chosen[next]) {
-            order.swapItemsAt(i, next);
-            chosen.swapItemsAt(i, next);
-        }
-    }
-    renumber(id, order);
-    transaction.commit();
-    m_removed.reset();
-}
-
-void WordLists::placeWords(qint64 id, const QStringList& words, int index)
+void WordLists::reorder(qint64 id, const QStringList& words,
+                        const std::function<QStringList(QStringList order, QList<bool> chosen)>& arrange)
 {
     SqliteTransaction transaction(m_db);
     existing(id);
     const QStringList order = this->words(id);
-    const QList<bool> chosen = chosenIn(order, words);
-    QStringList moved, others;
-    for (qsizetype i = 0; i < order.size(); ++i)
-        (chosen[i] ? moved : others).append(order[i]);
-    if (index < 0 || index > others.size())
-        throw listError(QStringLiteral("The words can go to places 1 to %1 of the list, not to %2.")
-                            .arg(others.size() + 1)
-                            .arg(index + 1));
-    QStringList placed = others.mid(0, index) + moved + others.mid(index);
-    renumber(id, placed);
+    QList<bool> chosen = chosenIn(order, words);
+    renumber(id, arrange(order, std::move(chosen)));
     transaction.commit();
     m_removed.reset();
+}
+
+void WordLists::shiftWords(qint64 id, const QStringList& words, Way way)
+{
+    reorder(id, words, [way](QStringList order, QList<bool> chosen) {
+        // Walking from the end the words go to, each chosen word swaps with
+        // an unchosen neighbour; a chosen one that is blocked blocks those
+        // behind it.
+        const qsizetype count = order.size();
+        for (qsizetype step = 1; step < count; ++step) {
+            const qsizetype i = way == Way::Up ? step : count - 1 - step;
+            const qsizetype next = way == Way::Up ? i - 1 : i + 1;
+            if (chosen[i] && !chosen[next]) {
+                order.swapItemsAt(i, next);
+                chosen.swapItemsAt(i, next);
+            }
+        }
+        return order;
+    });
+}
+
+void WordLists::placeWords(qint64 id, const QStringList& words, int index)
+{
+    reorder(id, words, [index](const QStringList& order, const QList<bool>& chosen) {
+        QStringList moved, others;
+        for (qsizetype i = 0; i < order.size(); ++i)
+            (chosen[i] ? moved : others).append(order[i]);
+        if (index < 0 || index > others.size())
+            throw listError(QStringLiteral("The words can go to places 1 to %1 of the list, not to %2.")
+                                .arg(others.size() + 1)
+                                .arg(index + 1));
+        return others.mid(0, index) + moved + others.mid(index);
+    });
 }

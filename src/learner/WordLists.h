@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class LearnerStore;
@@ -96,6 +97,10 @@ private:
     int append(qint64 id, const QStringList& words, qint64 now);
     void deleteWords(qint64 id, const QStringList& words);
     QList<bool> chosenIn(const QStringList& order, const QStringList& words) const;
+    // In one change: the list's order, and which of its words are among
+    // `words`, go to `arrange`, and the order it returns is saved.
+    void reorder(qint64 id, const QStringList& words,
+                 const std::function<QStringList(QStringList order, QList<bool> chosen)>& arrange);
     void renumber(qint64 id, const QStringList& order);
 
     SqliteDatabase& m_db;

@@ -213,10 +213,9 @@ void FfmpegMediaDevice::showCurrentFrame()
     m_surface->frameChanged(m_decoder->displaySize());
 }
 
+// The surface lives only while a clip is open, so a decoder is there.
 void FfmpegMediaDevice::writeCurrentFrame(QImage& target)
 {
-    if (!m_decoder)
-        return;
     const auto mirroring = m_mirrored ? FrameConverter::Mirroring::LeftToRight : FrameConverter::Mirroring::None;
     m_converter.convertInto(target, m_decoder->frame(), target.size(), mirroring);
 }

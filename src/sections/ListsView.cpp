@@ -72,37 +72,37 @@ void ListsView::createControls()
     makeHeading(this, QRect(170, 6, 200, 18), QStringLiteral("&Words in the list"), lstWords);
 
     btnNewList = makeHintedButton(this, "btnNewList", QRect(20, 284, 112, 28), QStringLiteral("&New list\u2026"),
-                            QStringLiteral("Make a new, empty list"));
+                                  QStringLiteral("Make a new, empty list"));
     btnRenameList = makeHintedButton(this, "btnRenameList", QRect(139, 284, 112, 28), QStringLiteral("Rena&me\u2026"),
-                               QStringLiteral("Give the chosen list another name (F2)"));
+                                     QStringLiteral("Give the chosen list another name (F2)"));
     btnDeleteList = makeHintedButton(this, "btnDeleteList", QRect(258, 284, 112, 28), QStringLiteral("&Delete list\u2026"),
-                               QStringLiteral("Delete the chosen list"));
+                                     QStringLiteral("Delete the chosen list"));
     btnRemoveWords = makeHintedButton(this, "btnRemoveWords", QRect(20, 318, 112, 28), QStringLiteral("Remo&ve words"),
-                                QStringLiteral("Take the chosen words out of the list (Delete)"));
+                                      QStringLiteral("Take the chosen words out of the list (Delete)"));
     btnMoveWords = makeHintedButton(this, "btnMoveWords", QRect(139, 318, 112, 28), QStringLiteral("M&ove to\u2026"),
-                              QStringLiteral("Move the chosen words to another list"));
+                                    QStringLiteral("Move the chosen words to another list"));
     btnCopyWords = makeHintedButton(this, "btnCopyWords", QRect(258, 318, 112, 28), QStringLiteral("&Copy to\u2026"),
-                              QStringLiteral("Copy the chosen words to another list"));
+                                    QStringLiteral("Copy the chosen words to another list"));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblListsStatus"));
     lblStatus->setGeometry(20, 352, 260, 40);
     lblStatus->setWordWrap(true);
     setControlHint(lblStatus, QStringLiteral("What was last done to the lists"));
     btnUndoDelete = makeHintedButton(this, "btnUndoDelete", QRect(286, 356, 84, 28), QStringLiteral("&Undo"),
-                               QStringLiteral("Bring the deleted list back"));
+                                     QStringLiteral("Bring the deleted list back"));
 
     btnReviewSignToWord = makeHintedButton(this, "btnReviewListSignToWord", QRect(390, 276, 160, 30),
-                                     QStringLiteral("Review sign \u2192 &word"),
-                                     QStringLiteral("Review this list now: see each sign, choose its word"));
+                                           QStringLiteral("Review sign \u2192 &word"),
+                                           QStringLiteral("Review this list now: see each sign, choose its word"));
     btnReviewWordToSign = makeHintedButton(this, "btnReviewListWordToSign", QRect(560, 276, 160, 30),
-                                     QStringLiteral("Review word \u2192 &sign"),
-                                     QStringLiteral("Review this list now: read each word, recall its sign"));
+                                           QStringLiteral("Review word \u2192 &sign"),
+                                           QStringLiteral("Review this list now: read each word, recall its sign"));
     btnImport = makeHintedButton(this, "btnImportList", QRect(390, 318, 160, 28), QStringLiteral("&Import list\u2026"),
-                           QStringLiteral("Read a list from a text file"));
+                                 QStringLiteral("Read a list from a text file"));
     btnExport = makeHintedButton(this, "btnExportList", QRect(560, 318, 160, 28), QStringLiteral("&Export list\u2026"),
-                           QStringLiteral("Save the chosen list as a text file"));
+                                 QStringLiteral("Save the chosen list as a text file"));
     btnBack = makeHintedButton(this, "btnListsBack", QRect(560, 356, 160, 28), QStringLiteral("&Back (Esc)"),
-                         QStringLiteral("Back to the cards due for review"));
+                               QStringLiteral("Back to the cards due for review"));
 
     connect(lstLists, &QListWidget::currentRowChanged, this, [this] {
         fillWords();

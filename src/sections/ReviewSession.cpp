@@ -145,7 +145,7 @@ void ReviewSession::rate(Rating rating)
         m_store->rate(m_current->word, m_current->direction, rating, now());
     m_current->answered = true;
     m_lastRated = m_current;
-    const QPair<QString, int> card{m_current->word, int(m_current->direction)};
+    const CardKey card = keyOf(*m_current);
     m_listAgainBeforeLast = m_listAgain;
     m_listAgain.removeOne(card);
     if (m_listWords && rating == Rating::Again)
@@ -160,7 +160,7 @@ bool ReviewSession::undo()
     if (!m_store || !m_store->undoLastRating())
         return false;
     if (m_lastRated) {
-        m_listDone.remove({m_lastRated->word, int(m_lastRated->direction)});
+        m_listDone.remove(keyOf(*m_lastRated));
         m_listAgain = m_listAgainBeforeLast;
         m_current = m_lastRated;
         m_current->answered = false;
@@ -177,7 +177,7 @@ void ReviewSession::suspendCurrent()
         return;
     if (m_store)
         m_store->setSuspended(m_current->word, m_current->direction, true);
-    const QPair<QString, int> card{m_current->word, int(m_current->direction)};
+    const CardKey card = keyOf(*m_current);
     m_listDone.insert(card);
     m_listAgain.removeOne(card);
     m_listAgainBeforeLast.removeOne(card);

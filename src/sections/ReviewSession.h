@@ -80,6 +80,9 @@ public:
     void suspendCurrent();
 
 private:
+    using CardKey = QPair<QString, int>;  // word and direction
+    static CardKey keyOf(const Card& card) { return {card.word, int(card.direction)}; }
+
     void drawChoices(Card& card) const;
     int wordNumber(const QString& word) const;
 
@@ -93,7 +96,7 @@ private:
     std::optional<Card> m_lastRated;
     int m_dueCount = 0;
     std::optional<QStringList> m_listWords;
-    QSet<QPair<QString, int>> m_listDone;  // word and direction
-    QList<QPair<QString, int>> m_listAgain;  // in the order they were missed
-    QList<QPair<QString, int>> m_listAgainBeforeLast;  // as it was before m_lastRated's rating
+    QSet<CardKey> m_listDone;
+    QList<CardKey> m_listAgain;  // in the order they were missed
+    QList<CardKey> m_listAgainBeforeLast;  // as it was before m_lastRated's rating
 };
